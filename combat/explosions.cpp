@@ -1,0 +1,58 @@
+#include "combat/explosions.h"
+
+#include "damage/burst_colors.h"
+#include "fleet/ship.h"
+#include "flow/level_select.h"
+
+namespace zeppik {
+
+namespace {
+using rt::EffectKind;
+using rt::EffectSize;
+
+// The level catalogue's opacity is 0 once the battle is built; no particles before that.
+bool battleBuilt(const rt::World& world) {
+    const rt::Instance* catalogue = world.first(LevelSelect::kKind);
+    return catalogue && catalogue->alpha == 0;
+}
+}  // namespace
+
+void Explosion::onCreate() {
+    sound("snd_Explosion");
+    if (battleBuilt(world())) {
+        world().effect(EffectKind::Ring, EffectSize::Small, rt::kWhite, x, y);
+        world().effect(EffectKind::Spark, EffectSize::Large, rt::kWhite, x, y);
+        world().effect(EffectKind::Star, EffectSize::Medium, rt::kWhite, x, y);
+        world().effect(EffectKind::Explosion, EffectSize::Small, rt::kWhite, x, y);
+    }
+    destroy();
+}
+
+void MeteorExplosion::onCreate() {
+    sound("snd_Explosion");
+    if (battleBuilt(world())) {
+        world().effect(EffectKind::Spark, EffectSize::Large, rt::rgb(0x444444), x, y);
+        world().effect(EffectKind::Star, EffectSize::Medium, rt::rgb(0x2C2C2C), x, y);
+        world().effect(EffectKind::Ring, EffectSize::Small, rt::rgb(0x424242), x, y);
+        world().effect(EffectKind::Cloud, EffectSize::Small, rt::rgb(0x353535), x, y);
+    }
+    destroy();
+}
+
+void MSExplosion::onCreate() {
+    if (const rt::Instance* mothership = world().first(Ship::kindOf(Side::Cir, 1))) {
+        // Spread more below the mothership's centre than above it.
+        x = mothership->x + world().random().real(-100, 100);
+        y = mothership->y + world().random().real(-25, 50);
+    }
+    sound("snd_Explosion");
+    if (const auto c = burstColors(g().Player2Character)) {
+        world().effect(EffectKind::Spark, EffectSize::Large, c->spark, x, y);
+        world().effect(EffectKind::Star, EffectSize::Large, rt::kWhite, x, y);
+        world().effect(EffectKind::Ring, EffectSize::Large, c->ring, x, y);
+        world().effect(EffectKind::Ellipse, EffectSize::Large, c->ellipse, x, y);
+    }
+    destroy();
+}
+
+}  // namespace zeppik

@@ -1,0 +1,27 @@
+#pragma once
+#include "flow/game.h"
+
+namespace zeppik {
+
+// The seven power-ups, numbered as the kill path rolls them.
+enum class PowerUpKind { DCannon = 1, Shield, Boost, Shrink, Grow, Shockwave, Invincibility };
+inline constexpr int kPowerUpKinds = 7;
+
+// obj_DCannonPU .. obj_InvincibilityPU: drifts on a diagonal, arms itself over 100
+// frames, and is gone at an outcome.
+class PowerUp final : public GameObject {
+public:
+    explicit PowerUp(int kind);
+    static rt::KindId kindOf(PowerUpKind k);
+    void onCreate() override;
+    void onStep() override;
+    void traceFields(rt::FieldList& out) const override { out.emplace_back("timer", double(timer)); }
+
+    PowerUpKind kind() const { return kind_; }
+    int timer = 100;  // frames until a ship can collect it
+
+private:
+    PowerUpKind kind_;
+};
+
+}  // namespace zeppik

@@ -1,0 +1,29 @@
+#include "damage/kill_path.h"
+
+#include "combat/powerup.h"
+#include "damage/burst_colors.h"
+#include "fleet/ship.h"
+
+namespace zeppik {
+
+void killPath(Ship& ship) {
+    if (ship.alpha == 0) return;
+    const GameState& g = ship.g();
+    rt::World& world = ship.world();
+    ship.sound("snd_Explosion");
+    if (g.Pickup == 1) {
+        ship.powerdrop = world.random().whole(1, kPowerUpKinds);
+        world.create<PowerUp>(ship.x, ship.y, ship.powerdrop);
+        ship.powerdrop = 0;
+    }
+    if (ship.isMothership()) {
+        // It stays visible and in place; its end comes with its final blasts.
+        ship.destroyed = 1;
+        world.stop("snd_Music");
+    } else {
+        ship.alpha = 0;
+    }
+    deathBurst(world, ship.pilot(), ship.x, ship.y);
+}
+
+}  // namespace zeppik

@@ -1,0 +1,168 @@
+#include "fleet/ship.h"
+
+#include <algorithm>
+
+#include "damage/death_burst.h"
+#include "fleet/press_area.h"
+#include "flow/pilots.h"
+#include "runtime/angles.h"
+
+namespace zeppik {
+
+namespace {
+// The computer's dial values for a shot and a move, by difficulty.
+std::initializer_list<int> attackPool(int difficulty) {
+    static const std::initializer_list<int> easy{3, 4, 5, 6, 7, 8, 9}, normal{5, 6, 7, 8, 9}, hard{7, 8, 9};
+    return difficulty == 1 ? easy : difficulty == 3 ? hard : normal;
+}
+std::initializer_list<int> movePool(int difficulty) {
+    static const std::initializer_list<int> easy{4, 5, 6, 7, 8}, normal{5, 6, 7, 8}, hard{6, 7, 8};
+    return difficulty == 1 ? easy : difficulty == 3 ? hard : normal;
+}
+}  // namespace
+
+Ship::Ship(Side side, int slot) : GameObject(kindOf(side, slot)), side_(side), slot_(slot) {}
+
+// Which ships a ship count keeps: 1 keeps ship 3; 2 ships 2 and 4; 3 ships 1, 3 and 5;
+// 4 all but ship 3; 5 all. The same slots on both sides.
+bool Ship::hiddenByShipCount() const {
+    switch (g().ShipCount) {
+        case 1: return slot_ != 3;
+        case 2: return slot_ != 2 && slot_ != 4;
+        case 3: return slot_ == 2 || slot_ == 4;
+        case 4: return slot_ == 3;
+        default: return false;
+    }
+}
+
+void Ship::onCreate() {
+    GameState& s = g();
+    rt::Random& random = world().random();
+    globals().moveto = 0;
+    globals().select = 0;
+    speedValue = 0;
+    moved = attacked = dead = 0;
+    world().create<PressArea>(x, y, side_, slot_);
+    subimage = random.whole(0, 6);
+    setAlarm(8, 1);
+    tilt = 0;
+    if (const char* name = pilotSprite(pilot())) sprite = &world().sprite(name);
+    // The runtime's own frame counter of the sprite; the drawing shows subimage.
+    image = random.whole(1, 8) % 8;
+    imageSpeed = 0.2;
+
+    if (side_ == Side::Cir) {
+        attacktimer = random.pick(attackPool(s.Difficulty));
+        movetimer = random.pick(movePool(s.Difficulty));
+        if (s.GameType == 2) {
+            setAlarm(1, random.real(1, 500));
+            setAlarm(2, random.real(1, 500));
+        }
+        if (slot_ == 1) destroyed = explosioncounter = mshipadd = 0;
+    }
+
+    if (s.Level[21] == 1 && side_ == Side::Cir) {
+        if (slot_ == 1) {
+            xscale = yscale = 3;
+            globals().DCannon = 1;
+        } else {
+            dead = 1;  // the escorts wait to be launched by the mothership
+            alpha = 0;
+        }
+        return;
+    }
+    if (hiddenByShipCount()) {
+        dead = 1;
+        alpha = 0;
+    }
+}
+
+void Ship::stop() {
+    setHspeed(0);
+    setVspeed(0);
+    speedValue = 0;
+}
+
+void Ship::steerAndArrive() {
+    const GameState& s = g();
+    ShipGlobals& mine = globals();
+    rt::Instance* marker = world().first(shipKind(side_, slot_, "MoveTo"));
+    const bool turnBased = s.GameType == 1;
+    const int movement = side_ == Side::Tri ? s.Player1Movement : s.Player2Movement;
+    if (marker && (!turnBased || (movement == 1 && mine.moveto == 1)))
+        setMotion(rt::pointDirection(marker->x - x, marker->y - y), speedValue);
+    // A computer-flown ship in turn-based play is stopped by its marker instead.
+    const bool testsOwnArrival = side_ == Side::Tri || !turnBased || s.TwoPlayer == 1;
+    const bool needsFlag = turnBased || side_ == Side::Cir;
+    if (marker && testsOwnArrival && (!needsFlag || mine.moveto == 1) && world().containsPoint(*marker, x, y)) {
+        stop();
+        moved = 1;
+        attacked = 0;
+        mine.moveto = 0;
+        marker->destroy();
+    }
+}
+
+void Ship::onStep() {
+    const GameState& s = g();
+    if (hspeed() > 0) tilt = std::max(tilt - 0.1, -10.0);
+    else if (hspeed() < 0) tilt = std::min(tilt + 0.1, 10.0);
+
+    speedValue = std::min(speedValue + 0.05, 2.0);
+    if (s.victory == 1) speedValue = 0;
+
+    if (alpha == 0) {
+        if (dead == 0) world().create<DeathBurst>(x, y, side_);
+        moved = attacked = dead = 1;
+    }
+
+    steerAndArrive();
+    if (s.GameType == 2 && side_ == Side::Tri && (s.victory == 1 || s.defeat == 1)) stop();
+
+    // The closing sequence: the Tri fleet drifts down once the mothership has gone.
+    if (side_ == Side::Tri && s.Credits == 1) {
+        const rt::Instance* mothership = world().first(kindOf(Side::Cir, 1));
+        if (mothership && mothership->alpha == 0) setVspeed(1);
+    }
+
+    size = xscale;
+    if (globals().Shrink == 1) xscale = std::max(xscale - 0.01, 0.5);
+    if (globals().Grow == 1) xscale = std::min(xscale + 0.01, 1.5);
+    yscale = xscale;
+}
+
+void Ship::onAlarm(int n) {
+    if (n == 8) {
+        subimage = (subimage + 1) % 8;
+        setAlarm(8, 5);
+    }
+}
+
+void Ship::onDraw(rt::Canvas& canvas) {
+    if (dead == 0 && sprite) canvas.sprite(*sprite, subimage, x, y, size, size, tilt, rt::kWhite, 1);
+}
+
+void Ship::traceFields(rt::FieldList& out) const {
+    auto put = [&out](const char* name, double v) { out.emplace_back(name, v); };
+    put("moved", moved);
+    put("attacked", attacked);
+    put("dead", dead);
+    put(side_ == Side::Tri ? "trispeed" : "cirspeed", speedValue);
+    put("tilt", tilt);
+    put("subimage", subimage);
+    put("size", size);
+    put("powerdrop", powerdrop);
+    if (side_ == Side::Cir) {
+        put("attacktimer", attacktimer);
+        put("movetimer", movetimer);
+        put("targetx", targetx);
+        put("targety", targety);
+    }
+    if (side_ == Side::Cir && slot_ == 1) {
+        put("destroyed", destroyed);
+        put("explosioncounter", explosioncounter);
+        put("mshipadd", mshipadd);
+    }
+}
+
+}  // namespace zeppik

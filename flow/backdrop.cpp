@@ -1,0 +1,38 @@
+#include "flow/backdrop.h"
+
+#include "flow/level_init.h"
+#include "flow/level_select.h"
+#include "frontend/title_screen.h"
+
+namespace zeppik {
+
+void Backdrop::onCreate() {
+    x = 600;
+    y = 360;
+    xscale = yscale = 1.2;
+    depth = 1000;
+    sprite = &world().sprite("spr_Background1");
+}
+
+void Backdrop::onStep() {
+    angle += 0.01;
+    if (world().keyPressed(rt::Key::Backspace)) {
+        world().stop("snd_Vornic");
+        world().stop("snd_Credits");
+        world().create<TitleScreen>(0, 0);
+        world().each(LevelSelect::kKind, [](rt::Instance& i) { i.destroy(); });
+        LevelInit(game());
+        destroy();
+        return;
+    }
+    if (world().resumed() && g().Music == 1) {
+        world().stop("snd_Music");
+        world().loop("snd_Music");
+    }
+}
+
+void Backdrop::onKeyPress(rt::Key key) {
+    if (key == rt::Key::Escape) world().endGame();
+}
+
+}  // namespace zeppik

@@ -1,0 +1,37 @@
+#pragma once
+#include "flow/game_state.h"
+#include "runtime/program.h"
+#include "runtime/world.h"
+
+namespace zeppik {
+
+// The whole game: its global state and the world its objects live in.
+class Game final : public rt::Program {
+public:
+    explicit Game(const rt::Services& services);
+    rt::World& world() override { return world_; }
+    void globals(rt::FieldList& out) const override { state_.list(out); }
+    GameState& state() { return state_; }
+
+    static inline const char* const kSplashRoom = "Splash";
+    static inline const char* const kMainRoom = "Brennix";
+
+private:
+    GameState state_;
+    rt::World world_;
+};
+
+// The base of every object of the game: its handlers reach the shared state through it.
+class GameObject : public rt::Instance {
+public:
+    using Instance::Instance;
+
+    Game& game() const { return *static_cast<Game*>(world().owner()); }
+    GameState& g() const { return game().state(); }
+    // Effect sounds play only while the Sound option is on.
+    void sound(std::string_view name) const {
+        if (g().Sound == 1) world().play(name);
+    }
+};
+
+}  // namespace zeppik

@@ -1,0 +1,19 @@
+#include "flow/init.h"
+
+#include "frontend/title_screen.h"
+
+namespace zeppik {
+
+void Init::onCreate() {
+    GameState& s = g();
+    s.GameType = 1;
+    s.Sound = 1;
+    s.Music = 1;
+    s.ShipCount = 5;
+    s.Difficulty = 2;
+    s.Pickup = 1;
+    world().create<TitleScreen>(x, y);
+    destroy();
+}
+
+}  // namespace zeppik

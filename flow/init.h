@@ -1,0 +1,15 @@
+#pragma once
+#include "flow/game.h"
+
+namespace zeppik {
+
+// obj_Init: stands in the main room; gives the six settings their defaults once per run
+// and hands over to the title screen.
+class Init final : public GameObject {
+public:
+    static inline const rt::KindId kKind = rt::kindNamed("obj_Init");
+    Init() : GameObject(kKind) {}
+    void onCreate() override;
+};
+
+}  // namespace zeppik

@@ -1,0 +1,29 @@
+#pragma once
+#include <array>
+
+#include "flow/game_state.h"
+
+namespace zeppik {
+
+struct Point {
+    double x, y;
+};
+
+// Where the fleets stand: ship N takes the N-th post of its side.
+enum class Formation { OuterColumns, EdgeRows, InsetRows, NearRows, InnerColumns, Mothership };
+
+struct LevelRow {
+    Formation formation;
+    Point planet;
+};
+
+// The row of level 1 to 21.
+const LevelRow& levelRow(int level);
+
+// The post of a ship in a formation.
+Point post(Formation f, Side side, int slot);
+
+// The level whose flag is set, tested from Level1 up; 0 when none is.
+int currentLevel(const GameState& g);
+
+}  // namespace zeppik

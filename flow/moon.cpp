@@ -1,0 +1,31 @@
+#include "flow/moon.h"
+
+#include "flow/levels.h"
+#include "flow/planet.h"
+
+namespace zeppik {
+
+void Moon::onCreate() {
+    const int level = currentLevel(g());
+    double offset = 100, scale = level / 10.0;
+    if (level >= 1 && level <= 11) {
+        offset = 30 + 20 * level;
+        scale = level == 1 ? 0.2 : level == 2 ? 0.25 : level == 3 ? 0.3 : level / 10.0;
+    } else if (level == 21) {
+        x += 300;
+        y -= 700;
+        scale = 1;
+        offset = 0;
+    }
+    x += offset;
+    y -= offset;
+    xscale = yscale = scale;
+    depth = 950;  // behind its planet
+    sprite = &world().sprite("spr_Moon");
+}
+
+void Moon::onStep() {
+    if (closingSequence(*this)) setVspeed(0.05);
+}
+
+}  // namespace zeppik

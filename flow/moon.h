@@ -1,0 +1,15 @@
+#pragma once
+#include "flow/game.h"
+
+namespace zeppik {
+
+// obj_Moon: placed by the level beside its planet (dx to the right, dy upward).
+class Moon final : public GameObject {
+public:
+    static inline const rt::KindId kKind = rt::kindNamed("obj_Moon");
+    Moon() : GameObject(kKind) {}
+    void onCreate() override;
+    void onStep() override;
+};
+
+}  // namespace zeppik

@@ -1,0 +1,163 @@
+#include "flow/phase_clock.h"
+
+#include <string>
+
+#include "fleet/ship.h"
+#include "flow/kinds.h"
+
+namespace zeppik {
+
+namespace {
+template <class F>
+void eachShip(rt::World& world, F&& f) {
+    for (Side side : {Side::Tri, Side::Cir})
+        for (int slot = 1; slot <= kShipsPerSide; ++slot)
+            world.each(Ship::kindOf(side, slot), [&](rt::Instance& i) { f(static_cast<Ship&>(i)); });
+}
+
+// A side is down when each of its five ships has opacity 0 (hidden ones count as down).
+bool fleetDown(const rt::World& world, Side side) {
+    for (int slot = 1; slot <= kShipsPerSide; ++slot) {
+        const rt::Instance* ship = world.first(Ship::kindOf(side, slot));
+        if (ship && ship->alpha != 0) return false;
+    }
+    return true;
+}
+}  // namespace
+
+void PhaseClock::onCreate() {
+    x = 605;
+    y = 360;
+    timer = 9;
+    victoryloc = 250;
+    zeppikfade = creditsfade = 0;
+    fadein = fadeout = toggle = createdby = soundandmusic = specialthanks = finalscore = 0;
+    sprite = &world().sprite("spr_Timer");
+    setAlarm(1, 60);
+}
+
+void PhaseClock::onAlarm(int n) {
+    if (n != 1) return;
+    if (g().victory == 0 && g().defeat == 0 && g().GameType == 1) {
+        --timer;
+        setAlarm(1, 60);
+    }
+}
+
+void PhaseClock::switchToAttack() {
+    GameState& s = g();
+    sound("snd_NextRound");
+    timer = 9;
+    s.Player1Movement = 0;
+    s.Player1Attack = 1;
+    s.Player2Attack = 1;
+    s.Player2Movement = 0;
+    eachShip(world(), [](Ship& ship) {
+        ship.moved = 1;
+        ship.attacked = 0;
+    });
+    for (auto& side : s.ships)
+        for (ShipGlobals& ship : side) ship.select = 0;
+    eachShip(world(), [](Ship& ship) { ship.speedValue = 0; });
+    for (const char* range : {"obj_Player1MovementRange", "obj_Player2MovementRange"})
+        world().each(rt::kindNamed(range), [](rt::Instance& i) { i.destroy(); });
+    // Ships flying to a marker stop where they are; ships at rest keep their speeds.
+    for (Side side : {Side::Tri, Side::Cir})
+        for (int slot = 1; slot <= kShipsPerSide; ++slot) {
+            const rt::KindId marker = shipKind(side, slot, "MoveTo");
+            if (!world().exists(marker)) continue;
+            world().each(marker, [](rt::Instance& i) { i.destroy(); });
+            world().each(Ship::kindOf(side, slot), [](rt::Instance& ship) {
+                ship.setHspeed(0);
+                ship.setVspeed(0);
+            });
+            s.ship(side, slot).moveto = 0;
+        }
+}
+
+void PhaseClock::switchToMovement() {
+    GameState& s = g();
+    sound("snd_NextRound");
+    timer = 9;
+    s.Player2Movement = 1;
+    s.Player2Attack = 0;
+    s.Player1Movement = 1;
+    s.Player1Attack = 0;
+    eachShip(world(), [](Ship& ship) {
+        ship.attacked = 1;
+        ship.moved = 0;
+    });
+}
+
+void PhaseClock::judge() {
+    GameState& s = g();
+    if (s.defeat == 0 && fleetDown(world(), Side::Tri)) {
+        s.defeat = 1;
+        if (s.Sound == 1) {
+            world().stop("snd_Music");
+            world().play(s.TwoPlayer == 1 ? "snd_Victory" : "snd_Defeat");
+        }
+    }
+    if (s.victory == 0) {
+        bool won = false;
+        if (s.Level[21] == 0) {
+            won = fleetDown(world(), Side::Cir);
+        } else if (const Ship* mothership = world().first<Ship>(Ship::kindOf(Side::Cir, 1))) {
+            won = mothership->destroyed == 1;
+        }
+        if (won) {
+            sound("snd_Victory");
+            s.victory = 1;
+        }
+    }
+    if (s.victory == 1 || s.defeat == 1) depth = -1000;  // in front of every other object
+}
+
+// The dial follows a touch inside its box while the first touch is held; each slot in
+// turn is tested against where the dial stands by then.
+void PhaseClock::dragDial() {
+    if (g().Credits != 0 || !world().touch(0).held) return;
+    for (int slot = 0; slot < rt::kTouchSlots; ++slot) {
+        const rt::Touch& t = world().touch(slot);
+        if (x - 50 < t.x && t.x < x + 50 && y - 50 < t.y && t.y < y + 50) {
+            x = t.x;
+            y = t.y;
+        }
+    }
+}
+
+void PhaseClock::onStep() {
+    const GameState& s = g();
+    if (s.Player1Movement == 1 && s.Player2Movement == 1 && timer <= 0) switchToAttack();
+    if (s.Player1Attack == 1 && s.Player2Attack == 1 && timer <= 0) switchToMovement();
+    judge();
+    dragDial();
+}
+
+void PhaseClock::onDraw(rt::Canvas& canvas) {
+    const GameState& s = g();
+    const bool outcome = s.victory == 1 || s.defeat == 1;
+    if (s.GameType == 1 && !outcome) {
+        canvas.sprite(*sprite, 0, x, y, 1, 1, -110, rt::kWhite, 1);
+        canvas.text("font0", std::to_string(timer), x - 14, y - 29, rt::rgb(0xFF0000), 1, rt::HAlign::Left);
+    }
+    if (s.TwoPlayer == 0) {
+        if (s.defeat == 1)
+            canvas.text("fnt_VictoryDefeat", "Defeat", 250, 250, rt::kWhite, 1, rt::HAlign::Left);
+        else if (s.victory == 1)
+            canvas.text("fnt_VictoryDefeat", "Victory", 200, victoryloc, rt::kWhite, 1, rt::HAlign::Left);
+    } else if (outcome) {
+        canvas.text("fnt_VictoryDefeat", "Game Over", 70, victoryloc, rt::kWhite, 1, rt::HAlign::Left);
+    }
+}
+
+void PhaseClock::traceFields(rt::FieldList& out) const {
+    const std::pair<const char*, double> fields[] = {
+        {"timer", timer},         {"victoryloc", victoryloc},       {"zeppikfade", zeppikfade},
+        {"creditsfade", creditsfade}, {"fadein", fadein},           {"fadeout", fadeout},
+        {"toggle", toggle},       {"createdby", createdby},         {"soundandmusic", soundandmusic},
+        {"specialthanks", specialthanks}, {"finalscore", finalscore}};
+    for (auto [name, v] : fields) out.emplace_back(name, v);
+}
+
+}  // namespace zeppik

@@ -1,0 +1,33 @@
+#pragma once
+#include "flow/game.h"
+
+namespace zeppik {
+
+// obj_Timer, the phase clock: in turn-based play it ticks its dial from 9 to 1 once every
+// 60 frames and switches both sides between the movement and the attack phase together
+// every 540 frames. In both game types it judges victory and defeat from the ships'
+// opacity, and it draws the dial and the outcome text.
+class PhaseClock final : public GameObject {
+public:
+    static inline const rt::KindId kKind = rt::kindNamed("obj_Timer");
+    PhaseClock() : GameObject(kKind) {}
+    void onCreate() override;
+    void onAlarm(int n) override;
+    void onStep() override;
+    void onDraw(rt::Canvas& canvas) override;
+    void traceFields(rt::FieldList& out) const override;
+
+    int timer = 9;  // the dial value
+    double victoryloc = 250;
+    // The closing sequence's state.
+    double zeppikfade = 0, creditsfade = 0;
+    int fadein = 0, fadeout = 0, toggle = 0, createdby = 0, soundandmusic = 0, specialthanks = 0, finalscore = 0;
+
+private:
+    void switchToAttack();
+    void switchToMovement();
+    void judge();
+    void dragDial();
+};
+
+}  // namespace zeppik

@@ -1,0 +1,36 @@
+#include "flow/planet.h"
+
+#include "fleet/ship.h"
+#include "flow/levels.h"
+#include "flow/moon.h"
+
+namespace zeppik {
+
+bool closingSequence(const GameObject& from) {
+    if (from.g().Credits != 1) return false;
+    const rt::Instance* mothership = from.world().first(Ship::kindOf(Side::Cir, 1));
+    return mothership && mothership->alpha == 0;
+}
+
+void Planet::onCreate() {
+    world().create<Moon>(x, y);
+    const int level = currentLevel(g());
+    double scale = 2;  // level 21
+    if (level == 1) scale = 0.2;
+    else if (level == 2) scale = 0.25;
+    else if (level == 3) scale = 0.3;
+    else if (level >= 4 && level <= 20) scale = level / 10.0;
+    xscale = yscale = scale;
+    depth = 900;
+    sprite = &world().sprite("spr_Planet");
+}
+
+void Planet::onStep() {
+    if (closingSequence(*this)) setVspeed(0.1);
+}
+
+void Planet::onDestroy() {
+    world().each(Moon::kKind, [](rt::Instance& moon) { moon.destroy(); });
+}
+
+}  // namespace zeppik

@@ -1,0 +1,21 @@
+#pragma once
+#include "flow/game.h"
+
+namespace zeppik {
+
+// obj_Planet: stands at the level's planet point at a scale set by the level; brings its
+// moon along and takes it away. Both sink during the closing sequence.
+class Planet final : public GameObject {
+public:
+    static inline const rt::KindId kKind = rt::kindNamed("obj_Planet");
+    Planet() : GameObject(kKind) {}
+    void onCreate() override;
+    void onStep() override;
+    void onDestroy() override;
+};
+
+// True while the closing sequence of level 21 runs: the credits are on and the
+// mothership has turned invisible.
+bool closingSequence(const GameObject& from);
+
+}  // namespace zeppik

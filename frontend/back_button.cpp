@@ -1,0 +1,39 @@
+#include "frontend/back_button.h"
+
+#include "flow/level_select.h"
+#include "flow/real.h"
+#include "frontend/title_screen.h"
+
+namespace zeppik {
+
+void BackButton::onCreate() {
+    timer = 0;
+    alpha = 0;
+    x = 600;
+    y = 600;
+    sprite = &world().sprite("spr_BackButton");
+}
+
+void BackButton::onStep() {
+    if (world().exists(LevelSelect::kKind)) {  // a match has started
+        destroy();
+        return;
+    }
+    alpha += 0.01;
+    if (!below(alpha, 1)) alpha = 1;
+}
+
+void BackButton::onHeld() {
+    if (timer != 1 || !titleWordShown(world())) return;
+    GameState& s = g();
+    s.OnePlayer = s.TwoPlayer = s.Skirmish = 0;
+    s.Options = s.CharacterSelect = s.LevelSelect = s.Credits = 0;
+    if (TitleScreen* title = titleScreen(world())) {
+        title->selecttimer = 0;
+        title->modeselect = 1;
+    }
+    sound("snd_Click");
+    destroy();
+}
+
+}  // namespace zeppik

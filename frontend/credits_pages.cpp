@@ -1,0 +1,141 @@
+#include "frontend/credits_pages.h"
+
+#include "flow/real.h"
+#include "runtime/color.h"
+
+namespace zeppik {
+
+namespace {
+
+constexpr int kPageFrames = 300;      // from a page's start to its fade-out
+constexpr int kBetweenPages = 200;    // from a fade-out to the next page
+constexpr int kBeforeFirstPage = 100; // a fade-out with no page yet shown
+
+// Who made the game and what it stands on. Every name is real: the fonts and libraries are
+// the Debian packages the game runs on, credited as their copyright files read.
+const std::vector<CreditsPages::Line> kCreatedBy = {
+    {300, "Created by"},
+    {340, "The Zeppik team"},
+};
+
+const std::vector<CreditsPages::Line> kSoundAndMusic = {
+    {250, "Sound and Music from the Zeppik synthesizer"},
+    {290, "built on free software and fonts:"},
+    {330, "SDL2 and SDL_mixer"},
+    {370, "SDL_image and SDL_ttf"},
+    {410, "fontconfig"},
+    {450, "GoogleTest"},
+    {490, "CMake"},
+    {530, "Play by Jonas Hecksher, Playtypes"},
+    {570, "Hyperion Sunset BRK by Brian Kent, \xC3\x86nigma fonts"},
+    {610, "DSEG7 by keshikan"},
+    {650, "Debian GNU/Linux"},
+};
+
+const std::vector<CreditsPages::Line> kSpecialThanks = {
+    {250, "Special thanks to"},
+    {290, "Sam Lantinga"},
+    {330, "Google"},
+    {370, "The Debian community"},
+    {410, "e-types"},
+    {450, "Friends and Family"},
+};
+
+const std::vector<CreditsPages::Line> kFinalPage = {
+    {300, "Thank you for playing"},
+};
+
+}  // namespace
+
+void CreditsPages::startWithAdvance(rt::Instance& owner, double frames) {
+    toggle = 1;
+    owner.setAlarm(advanceAlarm_, frames);
+}
+
+void CreditsPages::startWithFadeOut(rt::Instance& owner, double frames) {
+    toggle = 1;
+    owner.setAlarm(fadeOutAlarm_, frames);
+}
+
+CreditsPages::Result CreditsPages::onAlarm(rt::Instance& owner, int n) {
+    if (n == advanceAlarm_) return advance(owner);
+    if (n == fadeOutAlarm_) return fadeOutPage(owner);
+    return Result::Nothing;
+}
+
+CreditsPages::Result CreditsPages::advance(rt::Instance& owner) {
+    fadein = 1;
+    fadeout = 0;
+    if (noPage()) {
+        createdby = 1;
+    } else if (createdby) {
+        createdby = 0;
+        soundandmusic = 1;
+    } else if (soundandmusic) {
+        soundandmusic = 0;
+        specialthanks = 1;
+    } else if (specialthanks) {
+        if (ending_ == Ending::BackToMenu) {
+            clear();
+            return Result::CycleEnded;
+        }
+        // Page 4 fades in and stays: nothing more is armed.
+        specialthanks = 0;
+        finalscore = 1;
+        return Result::FinalPageShown;
+    } else {
+        return Result::Nothing;  // page 4 is final
+    }
+    owner.setAlarm(fadeOutAlarm_, kPageFrames);
+    return Result::PageShown;
+}
+
+CreditsPages::Result CreditsPages::fadeOutPage(rt::Instance& owner) {
+    fadeout = 1;
+    fadein = 0;
+    owner.setAlarm(advanceAlarm_, noPage() ? kBeforeFirstPage : kBetweenPages);
+    return Result::FadingOut;
+}
+
+void CreditsPages::fade() {
+    if (fadein == 1) {
+        creditsfade += 0.01;
+        if (!below(creditsfade, 1)) creditsfade = 1;
+    }
+    if (fadeout == 1) {
+        creditsfade -= 0.01;
+        if (!above(creditsfade, 0)) creditsfade = 0;
+    }
+}
+
+void CreditsPages::clear() {
+    creditsfade = 0;
+    fadein = fadeout = toggle = 0;
+    createdby = soundandmusic = specialthanks = finalscore = 0;
+}
+
+std::vector<CreditsPages::Line> CreditsPages::lines() const {
+    if (createdby) return kCreatedBy;
+    if (soundandmusic) return kSoundAndMusic;
+    if (specialthanks) return kSpecialThanks;
+    if (finalscore) return kFinalPage;
+    return {};
+}
+
+void CreditsPages::draw(rt::Canvas& canvas) const {
+    for (const Line& line : lines())
+        canvas.text("fnt_TitleScreen", line.text, 600, line.y, rt::kWhite, creditsfade, rt::HAlign::Center);
+}
+
+void CreditsPages::trace(rt::FieldList& out) const {
+    out.emplace_back("creditsfade", creditsfade);
+    out.emplace_back("fadein", double(fadein));
+    out.emplace_back("fadeout", double(fadeout));
+    out.emplace_back("toggle", double(toggle));
+    out.emplace_back("createdby", double(createdby));
+    out.emplace_back("soundandmusic", double(soundandmusic));
+    out.emplace_back("specialthanks", double(specialthanks));
+    if (ending_ == Ending::FinalPage) out.emplace_back("finalscore", double(finalscore));
+}
+
+}  // namespace zeppik

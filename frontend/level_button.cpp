@@ -1,0 +1,28 @@
+#include "frontend/level_button.h"
+
+#include <string>
+
+#include "frontend/title_screen.h"
+
+namespace zeppik {
+
+rt::KindId LevelButton::kindOf(int level) { return rt::kindNamed("obj_Level" + std::to_string(level)); }
+
+void LevelButton::onCreate() {
+    timer = 10;
+    xscale = 0.5;
+    sprite = &world().sprite(level_ <= kChoosable ? "spr_LevelButton" : "spr_LevelLocked");
+}
+
+void LevelButton::onStep() {
+    if (--timer < 0) timer = 0;
+}
+
+void LevelButton::onHeld() {
+    if (level_ > kChoosable || timer != 0) return;
+    g().Level[std::size_t(level_)] = 1;
+    if (TitleScreen* title = titleScreen(world())) title->setAlarm(0, 1);
+    sound("snd_Click");
+}
+
+}  // namespace zeppik

@@ -1,0 +1,28 @@
+#pragma once
+#include "flow/game.h"
+
+namespace zeppik {
+
+// obj_Level1 to obj_Level21, one class constructed with its level number. Buttons 1 to 20
+// choose their level once their 10-frame countdown has run out: the level flag is set and
+// the title screen's match start is armed for the next frame. obj_Level21 only stands in
+// the grid, locked: the mothership level is reached by winning level 20 of the campaign.
+class LevelButton final : public GameObject {
+public:
+    static constexpr int kChoosable = 20, kButtons = 21;
+    static rt::KindId kindOf(int level);
+
+    explicit LevelButton(int level) : GameObject(kindOf(level)), level_(level) {}
+    void onCreate() override;
+    void onStep() override;
+    void onHeld() override;
+    void traceFields(rt::FieldList& out) const override { out.emplace_back("timer", double(timer)); }
+
+    int level() const { return level_; }
+    int timer = 10;
+
+private:
+    int level_;
+};
+
+}  // namespace zeppik

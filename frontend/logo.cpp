@@ -1,0 +1,32 @@
+#include "frontend/logo.h"
+
+#include "flow/real.h"
+
+namespace zeppik {
+
+void Logo::onCreate() {
+    sprite = &world().sprite("spr_Logo");
+    setAlarm(0, 300);
+    alpha = 0;
+    fade = 0;
+}
+
+void Logo::onAlarm(int n) {
+    if (n == 0) fade = 1;
+}
+
+void Logo::onReleasedAnywhere() {
+    if (same(alpha, 1)) fade = 1;
+}
+
+void Logo::onStep() {
+    if (fade == 0) {
+        alpha += 0.02;
+        if (!below(alpha, 1)) alpha = 1;
+    } else {
+        alpha -= 0.02;
+    }
+    if (below(alpha, 0)) world().gotoRoom(Game::kMainRoom);
+}
+
+}  // namespace zeppik

@@ -1,0 +1,68 @@
+#include "frontend/option_toggle.h"
+
+namespace zeppik {
+
+namespace {
+const char* const kKinds[OptionToggle::kSettings] = {"obj_Music",     "obj_Sound",  "obj_GameType",
+                                                     "obj_ShipCount", "obj_Pickup", "obj_Difficulty"};
+// The toggles' rows do not all stand on their texts: Ship Count and Pickups sit 10 px below
+// theirs and Difficulty 20 px, so each row's pad has its own origin.
+const char* const kSprites[OptionToggle::kSettings] = {"spr_OptionToggle",   "spr_OptionToggle",
+                                                       "spr_OptionToggle",   "spr_OptionToggle10",
+                                                       "spr_OptionToggle10", "spr_OptionToggle20"};
+}  // namespace
+
+rt::KindId OptionToggle::kindOf(Setting setting) { return rt::kindNamed(kKinds[setting]); }
+
+int OptionToggle::nextValue(Setting setting, int v) {
+    switch (setting) {
+        case Music:
+        case Sound:
+        case GameType:
+            return v == 1 ? 2 : 1;
+        case ShipCount:
+            return v >= 1 && v < 5 ? v + 1 : 1;
+        case Pickup:
+            return v == 1 ? 0 : 1;
+        case Difficulty:
+            return v >= 1 && v < 3 ? v + 1 : 1;
+        case kSettings:
+            break;
+    }
+    return v;
+}
+
+int& OptionToggle::value(GameState& s, Setting setting) {
+    switch (setting) {
+        case Music: return s.Music;
+        case Sound: return s.Sound;
+        case GameType: return s.GameType;
+        case ShipCount: return s.ShipCount;
+        case Pickup: return s.Pickup;
+        case Difficulty:
+        case kSettings: break;
+    }
+    return s.Difficulty;
+}
+
+void OptionToggle::onCreate() {
+    timer = 1;
+    xscale = 3;
+    sprite = &world().sprite(kSprites[setting_]);
+}
+
+void OptionToggle::onHeld() {
+    if (timer != 1) return;
+    timer = 0;
+    // Sound clicks after its step, so switching it off is silent and switching it on is heard.
+    if (setting_ != Sound) sound("snd_Click");
+    int& v = value(g(), setting_);
+    v = nextValue(setting_, v);
+    if (setting_ == Music) {
+        if (v == 2) world().stop("snd_Music");
+        else world().loop("snd_Music");
+    }
+    if (setting_ == Sound) sound("snd_Click");
+}
+
+}  // namespace zeppik

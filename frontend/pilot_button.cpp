@@ -1,0 +1,65 @@
+#include "frontend/pilot_button.h"
+
+#include <string>
+
+#include "flow/pilots.h"
+#include "flow/real.h"
+#include "frontend/title_screen.h"
+
+namespace zeppik {
+
+namespace {
+// By pilot number 8 to 19: top row Cheese, Hamburger, Bee, Unicorn; middle row Fish,
+// Zeppik, Cow, Ghost; bottom row Mouse, Taco, Penguin, Octopus.
+constexpr PilotButton::Point kGrid[] = {
+    {550, 350}, {550, 250}, {550, 450}, {450, 250}, {650, 350}, {450, 350},
+    {650, 450}, {650, 250}, {750, 250}, {750, 350}, {450, 450}, {750, 450},
+};
+
+int index(int pilot) { return pilot - kFirstPilot; }
+
+constexpr double kPilotScale = 1.2;
+}  // namespace
+
+rt::KindId PilotButton::kindOf(int pilot) {
+    // obj_Zeppik for spr_Zeppik, and so on.
+    return rt::kindNamed("obj_" + std::string(pilotSprite(pilot) + 4));
+}
+
+PilotButton::Point PilotButton::gridPoint(int pilot) { return kGrid[index(pilot)]; }
+
+void PilotButton::onCreate() {
+    x = gridPoint(pilot_).x;
+    y = gridPoint(pilot_).y;
+    alpha = 0;
+    xscale = yscale = kPilotScale;  // the pilot fills its porthole, and so does its touch area
+    sprite = &world().sprite(pilotSprite(pilot_));
+    frame_ = &world().sprite("spr_PilotFrame");
+    image = world().random().whole(1, 8) % sprite->frames;
+    imageSpeed = 0.2;
+}
+
+void PilotButton::onStep() {
+    alpha += 0.01;
+    if (!below(alpha, 1)) alpha = 1;
+}
+
+void PilotButton::onHeld() {
+    TitleScreen* title = titleScreen(world());
+    if (!title || title->selecttimer != 1) return;
+    GameState& s = g();
+    s.CharacterSelect = 0;
+    title->setAlarm(0, 1);
+    s.Level[1] = 1;
+    for (int level = 2; level <= 10; ++level) s.Level[std::size_t(level)] = 0;
+    s.Player1Character = pilot_;
+    sound("snd_Click");
+}
+
+// The porthole behind the pilot, then the pilot at its animation frame.
+void PilotButton::onDraw(rt::Canvas& canvas) {
+    canvas.sprite(*frame_, 0, x, y, 1, 1, 0, rt::kWhite, alpha);
+    Instance::onDraw(canvas);
+}
+
+}  // namespace zeppik

@@ -1,0 +1,57 @@
+#pragma once
+#include "flow/game.h"
+#include "frontend/credits_pages.h"
+
+namespace zeppik {
+
+// obj_TitleScreen: the one controller of the front end. It runs the intro (planet and moon
+// rising, a quotation), keeps exactly the buttons of the screen that is on, moves the planet
+// between its menu and sub-screen places, runs the credits pages and draws everything that
+// is not a button. Its alarm 0 starts a match and hands over to the level catalogue.
+class TitleScreen final : public GameObject {
+public:
+    static inline const rt::KindId kKind = rt::kindNamed("obj_TitleScreen");
+    // The credits pages advance on alarm 1 and fade out on alarm 2.
+    static constexpr int kPageAdvanceAlarm = 1, kPageFadeOutAlarm = 2;
+
+    TitleScreen() : GameObject(kKind), credits(kPageAdvanceAlarm, kPageFadeOutAlarm, CreditsPages::Ending::BackToMenu) {}
+    void onCreate() override;
+    void onAlarm(int n) override;
+    void onKeyPress(rt::Key key) override;
+    void onKeyRelease(rt::Key key) override;
+    void onReleased() override;  // its touch area covers the screen: a release anywhere
+    void onStep() override;
+    void onDraw(rt::Canvas& canvas) override;
+    void traceFields(rt::FieldList& out) const override;
+
+    int pressanykey = 1;  // 1 while the intro runs
+    int modeselect = 0;   // 1 while the main menu is on
+    int selecttimer = 0;  // 1 arms the pilot buttons
+    double bgalpha = 0;
+    double bgangle = 0;  // the backdrop's turn ("angle"); the instance itself never turns
+    double brennixfade = 0;  // the title word and the main-menu labels; buttons act at 0.9
+    double levelfade = 0, optionsfade = 0;
+    int quote = 0;  // quotation slot of this intro, 0 to 11
+    int quotetimer = 100;
+    double quotealpha = 0, quotey = 300;
+    double planetlocx = 600, planetlocy = 1800, planetxscale = 2, planetyscale = 2;
+    double moony = 900, moonxscale = 2 / 1.9, moonyscale = 2 / 1.9;
+    CreditsPages credits;
+
+private:
+    void matchStart();
+    void restart();
+    void keepButtons();
+    void movePlanet();
+
+    const rt::Sprite* backdrop_ = nullptr;
+    const rt::Sprite* moon_ = nullptr;
+    const rt::Sprite* planet_ = nullptr;
+};
+
+// The title screen, or nullptr while a match runs.
+TitleScreen* titleScreen(const rt::World& world);
+// Whether the title word has fully faded in (0.9): main-menu buttons and Back act only then.
+bool titleWordShown(const rt::World& world);
+
+}  // namespace zeppik

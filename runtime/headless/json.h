@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace rt::headless {
+
+// Appends JSON tokens to a string: numbers in their shortest exact form, strings escaped.
+void appendNumber(std::string& out, double v);
+void appendString(std::string& out, std::string_view s);
+
+}  // namespace rt::headless

@@ -1,0 +1,184 @@
+#include "runtime/sdl/app.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "runtime/sdl/font_table.h"
+#include "runtime/sdl/frame_pacer.h"
+#include "runtime/sdl/input_mapper.h"
+#include "runtime/sdl/letterbox.h"
+#include "runtime/sdl/sdl_audio.h"
+#include "runtime/sdl/sdl_canvas.h"
+#include "runtime/sdl/sdl_handles.h"
+#include "runtime/sdl/sound_table.h"
+#include "runtime/sdl/sprite_loader.h"
+
+namespace rt::sdl {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kMaxCatchUp = 4;
+
+struct SdlSession {
+    ~SdlSession() { SDL_Quit(); }
+};
+
+RendererPtr makeRenderer(SDL_Window* window) {
+    RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!r) throw std::runtime_error(std::string("cannot make a renderer (") + SDL_GetError() + ")");
+    return r;
+}
+
+void updateView(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, InputMapper& input) {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    SDL_GetWindowSize(window, &ww, &wh);
+    const View view = letterbox(ow, oh);
+    canvas.setView(view.scale, view.offsetX, view.offsetY);
+    input.setView(view, ow, oh, ww, wh);
+}
+
+void keyEvent(const SDL_KeyboardEvent& k, InputMapper& input) {
+    if (k.repeat) return;
+    const bool pressed = k.type == SDL_KEYDOWN;
+    const SDL_Scancode sc = k.keysym.scancode;
+    if (sc == SDL_SCANCODE_ESCAPE) input.key(Key::Escape, pressed);
+    else if (sc == SDL_SCANCODE_BACKSPACE || sc == SDL_SCANCODE_AC_BACK) input.key(Key::Backspace, pressed);
+    else if (k.keysym.sym == SDLK_r) input.key(Key::R, pressed);
+}
+
+// Reads every waiting event into the mapper; false when the window was closed.
+bool pollEvents(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, InputMapper& input) {
+    bool open = true;
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.type == SDL_MOUSEBUTTONDOWN) input.mouseDown(e.button.x, e.button.y);
+                else input.mouseUp(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) input.mouseMove(e.motion.x, e.motion.y);
+                break;
+            case SDL_FINGERDOWN:
+                input.fingerDown(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
+                break;
+            case SDL_FINGERMOTION:
+                input.fingerMove(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
+                break;
+            case SDL_FINGERUP:
+                input.fingerUp(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                keyEvent(e.key, input);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                input.paused();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                input.returned();
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                canvas.forgetTextures();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        input.paused();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        input.returned();
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        updateView(window, renderer, canvas, input);
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        open = false;
+                        break;
+                }
+                break;
+        }
+    }
+    return open;
+}
+
+// Sleeps the whole milliseconds until the next frame; the loop checks the counter again.
+void waitFor(const FramePacer& pacer) {
+    const std::uint64_t ticks = pacer.ticksUntilNext(SDL_GetPerformanceCounter());
+    const std::uint64_t ms = ticks * 1000 / SDL_GetPerformanceFrequency();
+    SDL_Delay(Uint32(ms));
+}
+
+int runLoop(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, Audio& audio, World& world) {
+    InputMapper input;
+    updateView(window, renderer, canvas, input);
+    canvas.preload();
+    FramePacer pacer(SDL_GetPerformanceFrequency(), kFramesPerSecond, kMaxCatchUp);
+    pacer.start(SDL_GetPerformanceCounter());
+    for (;;) {
+        const int due = pacer.due(SDL_GetPerformanceCounter());
+        if (due == 0) {
+            waitFor(pacer);
+            continue;
+        }
+        if (!pollEvents(window, renderer, canvas, input)) return 0;
+        for (int i = 0; i < due; ++i) {
+            // Frames caught up after a stall run undrawn; only the last one is shown.
+            const bool shown = i == due - 1;
+            world.runFrame(i == 0 ? input.take() : FrameInput{}, shown ? &canvas : nullptr);
+            if (shown) SDL_RenderPresent(renderer);
+            const bool ended = world.ended();
+            world.endFrame();
+            audio.endFrame();  // the world flushes it too; a second flush finds nothing
+            if (ended) return 0;
+        }
+    }
+}
+
+}  // namespace
+
+int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramFactory& make) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "zeppik: no display (" << SDL_GetError() << ")\n";
+        SDL_Quit();
+        return 1;
+    }
+    SdlSession session;
+    try {
+        // Assets first: a missing file is reported before any window flashes up.
+        const SpriteSet sprites = loadSprites(assetsDir);
+        std::vector<FontSpec> fonts = loadFontTable(assetsDir);
+        const std::vector<SoundSpec> sounds = loadSoundTable(assetsDir);
+
+        WindowPtr window(SDL_CreateWindow("Zeppik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth,
+                                          kFieldHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window) throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + ")");
+        RendererPtr renderer = makeRenderer(window.get());
+        SdlAudio audio(sounds);
+        SdlCanvas canvas(renderer.get(), sprites, std::move(fonts));
+        std::unique_ptr<Program> program = make(Services{&audio, nullptr, &sprites, seed});
+        if (!program) throw std::runtime_error("the game did not start");
+        return runLoop(window.get(), renderer.get(), canvas, audio, program->world());
+    } catch (const std::exception& e) {
+        std::cerr << "zeppik: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace rt::sdl

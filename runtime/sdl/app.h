@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "runtime/program.h"
+
+namespace rt::sdl {
+
+using Program = rt::Program;
+using ProgramFactory = rt::ProgramFactory;
+
+// The windowed game: a resizable "Zeppik" window with the 1280x720 field letterboxed in it,
+// the assets loaded, the program built with {audio, no adverts, sprites, seed}, and its world
+// run at a fixed 60 frames a second until it ends the game or the window is closed. Returns
+// the exit status; a start-up error prints "zeppik: <what is missing>" and returns 1.
+int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramFactory& make);
+
+}  // namespace rt::sdl

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+
+namespace rt::sdl {
+
+// Runs f(0) .. f(n - 1) spread over a few threads and waits for them all. The threads are
+// SDL's, so SDL's per-thread error text is freed as each one ends.
+void parallelFor(std::size_t n, const std::function<void(std::size_t)>& f);
+
+}  // namespace rt::sdl

@@ -1,0 +1,201 @@
+#include "runtime/sdl/sdl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/sdl/sdl_handles.h"
+#include "runtime/sdl/sprite_textures.h"
+#include "runtime/sdl/text_cache.h"
+
+namespace rt::sdl {
+
+namespace {
+
+struct OpenFont {
+    FontSpec spec;
+    FontPtr font;
+    int pixels = 0;
+};
+
+Uint8 alphaByte(double alpha) { return Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0)); }
+
+float snap(double v) { return float(std::floor(v + 0.5)); }
+
+}  // namespace
+
+struct SdlCanvas::State {
+    SDL_Renderer* renderer;
+    double scale = 1;
+    int offsetX = 0, offsetY = 0;
+    SpriteTextures textures;
+    std::map<std::string, OpenFont, std::less<>> fonts;
+    TextCache texts{kTextCacheSize};
+
+    State(SDL_Renderer* r, const SpriteSet& s) : renderer(r), textures(r, s) {}
+
+    SDL_Rect field() const {
+        return {offsetX, offsetY, int(std::lround(kFieldWidth * scale)),
+                int(std::lround(kFieldHeight * scale))};
+    }
+
+    OpenFont& fontFor(std::string_view name) {
+        auto it = fonts.find(name);
+        if (it == fonts.end()) throw std::runtime_error("unknown font '" + std::string(name) + "'");
+        OpenFont& f = it->second;
+        const int pixels = std::max(1, int(std::lround(f.spec.size * scale)));
+        if (!f.font) {
+            f.font.reset(TTF_OpenFont(f.spec.path.c_str(), pixels));
+            if (!f.font)
+                throw std::runtime_error("cannot open font " + f.spec.path + " (" + f.spec.name +
+                                         "): " + TTF_GetError());
+            f.pixels = pixels;
+        } else if (f.pixels != pixels) {
+            if (TTF_SetFontSize(f.font.get(), pixels) != 0)
+                throw std::runtime_error("cannot resize font " + f.spec.path + ": " + TTF_GetError());
+            f.pixels = pixels;
+        }
+        return f;
+    }
+
+    const TextCache::Entry* line(OpenFont& f, std::string_view text, Color c) {
+        std::string key = f.spec.name;
+        key += '\x1f';
+        key += std::to_string(f.pixels) + '\x1f' + toHex(c) + '\x1f';
+        key += text;
+        if (const TextCache::Entry* e = texts.find(key)) return e;
+        const std::string utf8(text);
+        SurfacePtr surface(TTF_RenderUTF8_Blended(f.font.get(), utf8.c_str(), SDL_Color{c.r, c.g, c.b, 255}));
+        if (!surface) return nullptr;  // nothing drawable, such as a line of zero width
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+        if (!texture) throw std::runtime_error(std::string("cannot make a text texture: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        return &texts.insert(key, {std::move(texture), surface->w, surface->h});
+    }
+};
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SpriteSet& sprites, std::vector<FontSpec> fonts)
+    : state_(std::make_unique<State>(renderer, sprites)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    for (FontSpec& f : fonts) {
+        std::string name = f.name;
+        state_->fonts[name] = OpenFont{std::move(f), nullptr, 0};
+    }
+    setView(1, 0, 0);
+}
+
+SdlCanvas::~SdlCanvas() {
+    // Fonts and textures go before SDL_ttf does.
+    state_.reset();
+    TTF_Quit();
+}
+
+void SdlCanvas::setView(double scale, int offsetX, int offsetY) {
+    State& s = *state_;
+    s.scale = scale > 0 ? scale : 1;
+    s.offsetX = offsetX;
+    s.offsetY = offsetY;
+    s.textures.setScale(s.scale);
+    const SDL_Rect field = s.field();
+    SDL_RenderSetClipRect(s.renderer, &field);
+}
+
+double SdlCanvas::scale() const { return state_->scale; }
+
+void SdlCanvas::preload() { state_->textures.preload(); }
+
+void SdlCanvas::forgetTextures() {
+    state_->textures.forget();
+    state_->texts.clear();
+}
+
+std::size_t SdlCanvas::cachedTexts() const { return state_->texts.size(); }
+
+void SdlCanvas::clear(Color background) {
+    State& s = *state_;
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);  // the whole target, bars included
+    const SDL_Rect field = s.field();
+    SDL_RenderSetClipRect(s.renderer, &field);
+    SDL_SetRenderDrawColor(s.renderer, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(s.renderer, &field);
+}
+
+void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double xscale, double yscale,
+                       double angle, Color color, double alpha, Blend blend) {
+    if (spr.width <= 0 || spr.height <= 0 || spr.frames < 1 || xscale == 0 || yscale == 0) return;
+    const Uint8 a = alphaByte(alpha);
+    if (a == 0) return;
+    State& s = *state_;
+    const SpriteTextures::Texture t = s.textures.get(spr);
+    int frame = image % spr.frames;
+    if (frame < 0) frame += spr.frames;
+    const SDL_Rect src{frame * t.frameW, 0, t.frameW, t.frameH};
+
+    // Screen pixels per sprite pixel along each axis; the origin is where it lands after mirroring.
+    const double texel = s.scale / t.scale;
+    const double kx = std::abs(xscale) * texel * t.frameW / spr.width;
+    const double ky = std::abs(yscale) * texel * t.frameH / spr.height;
+    const double w = spr.width * kx, h = spr.height * ky;
+    const double ox = (xscale < 0 ? spr.width - spr.originX : spr.originX) * kx;
+    const double oy = (yscale < 0 ? spr.height - spr.originY : spr.originY) * ky;
+    const double px = s.offsetX + x * s.scale, py = s.offsetY + y * s.scale;
+    const double turn = std::fmod(angle, 360.0);
+    SDL_FRect dst{float(px - ox), float(py - oy), float(w), float(h)};
+    if (turn == 0) {
+        // Unturned sprites sit on whole pixels, so at their own size they stay sharp.
+        dst.x = snap(dst.x);
+        dst.y = snap(dst.y);
+    }
+    const SDL_FPoint centre{float(px - dst.x), float(py - dst.y)};
+    const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+
+    SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t.texture, a);
+    SDL_SetTextureBlendMode(t.texture, blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    // SDL turns clockwise; the game's angles turn counterclockwise.
+    SDL_RenderCopyExF(s.renderer, t.texture, &src, &dst, -turn, &centre, SDL_RendererFlip(flip));
+}
+
+void SdlCanvas::text(std::string_view font, std::string_view text, double x, double y, Color color,
+                     double alpha, HAlign align) {
+    State& s = *state_;
+    OpenFont& f = s.fontFor(font);
+    const Uint8 a = alphaByte(alpha);
+    if (a == 0 || text.empty()) return;
+    const int skip = TTF_FontLineSkip(f.font.get());
+    const double px = s.offsetX + x * s.scale, py = s.offsetY + y * s.scale;
+    std::size_t from = 0;
+    for (int row = 0; from <= text.size(); ++row) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view one = text.substr(from, end - from);
+        from = end + 1;
+        if (one.empty()) continue;
+        const TextCache::Entry* e = s.line(f, one, color);
+        if (!e) continue;
+        double left = px;
+        if (align == HAlign::Center) left -= e->width / 2.0;
+        if (align == HAlign::Right) left -= e->width;
+        const SDL_FRect dst{snap(left), snap(py + double(row) * skip), float(e->width), float(e->height)};
+        SDL_SetTextureAlphaMod(e->texture.get(), a);
+        SDL_RenderCopyF(s.renderer, e->texture.get(), nullptr, &dst);
+    }
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color color, double alpha) {
+    const Uint8 a = alphaByte(alpha);
+    if (a == 0) return;
+    State& s = *state_;
+    const double l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+    const SDL_FRect box{float(s.offsetX + l * s.scale), float(s.offsetY + t * s.scale),
+                        float((r - l) * s.scale), float((b - t) * s.scale)};
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(s.renderer, color.r, color.g, color.b, a);
+    SDL_RenderFillRectF(s.renderer, &box);
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "runtime/canvas.h"
+#include "runtime/sdl/font_table.h"
+
+struct SDL_Renderer;
+
+namespace rt::sdl {
+
+inline constexpr int kFieldWidth = 1280;
+inline constexpr int kFieldHeight = 720;
+
+// The game's canvas over an SDL renderer. Field coordinates are mapped by the view (scale,
+// then offset) onto the target, which letterboxes the field. Sprites are rasterised from
+// their SVG at the view's scale and cached, so they stay crisp at any window size; fonts
+// open at their size times the scale. The renderer must outlive the canvas.
+class SdlCanvas final : public rt::Canvas {
+public:
+    SdlCanvas(SDL_Renderer* renderer, const rt::SpriteSet& sprites, std::vector<FontSpec> fonts);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    void setView(double scale, int offsetX, int offsetY);
+    double scale() const;
+    // Rasterises every sprite of the set at the current scale, so the first frames do not stall.
+    void preload();
+    // After the renderer lost its textures (a device reset): everything is made anew on use.
+    void forgetTextures();
+
+    void clear(rt::Color background) override;
+    void sprite(const rt::Sprite& s, int image, double x, double y, double xscale, double yscale,
+                double angle, rt::Color color, double alpha, rt::Blend blend = rt::Blend::Normal) override;
+    // Throws std::runtime_error for a font that is not in the font table.
+    void text(std::string_view font, std::string_view text, double x, double y, rt::Color color,
+              double alpha, rt::HAlign align) override;
+    void rect(double x1, double y1, double x2, double y2, rt::Color color, double alpha) override;
+
+    static constexpr std::size_t kTextCacheSize = 256;  // rendered lines kept
+    std::size_t cachedTexts() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace rt::sdl

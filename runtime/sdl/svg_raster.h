@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "runtime/sdl/sdl_handles.h"
+
+namespace rt::sdl {
+
+// Rasterises SVG text with SDL_image into an RGBA32 surface (bytes R, G, B, A).
+// width and height 0 keep the SVG's own size. Returns null with the reason in `error`.
+SurfacePtr rasteriseSvg(const std::string& svg, int width, int height, std::string& error);
+
+}  // namespace rt::sdl

@@ -1,0 +1,74 @@
+#include "runtime/sdl/table_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace rt::sdl {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<TableLine> readTable(const std::string& path) {
+    std::istringstream in(readFile(path));
+    std::vector<TableLine> lines;
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        const std::size_t hash = raw.find('#');
+        std::string text = trim(std::string_view(raw).substr(0, hash));
+        if (!text.empty()) lines.push_back({number, std::move(text)});
+    }
+    return lines;
+}
+
+std::string trim(std::string_view s) {
+    const char* space = " \t\r\n\v\f";
+    const std::size_t from = s.find_first_not_of(space);
+    if (from == std::string_view::npos) return {};
+    const std::size_t to = s.find_last_not_of(space);
+    return std::string(s.substr(from, to - from + 1));
+}
+
+std::vector<std::string> splitWords(std::string_view s) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(s)};
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::vector<std::string> splitFields(std::string_view s, char separator) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = s.find(separator, from);
+        fields.push_back(trim(s.substr(from, at == std::string_view::npos ? at : at - from)));
+        if (at == std::string_view::npos) return fields;
+        from = at + 1;
+    }
+}
+
+std::string lineError(const std::string& path, int line, const std::string& what) {
+    return path + ":" + std::to_string(line) + ": " + what;
+}
+
+bool parseInt(std::string_view s, int& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end && !s.empty();
+}
+
+bool parseNumber(std::string_view s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end && !s.empty() && std::isfinite(out);
+}
+
+}  // namespace rt::sdl

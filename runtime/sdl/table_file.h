@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt::sdl {
+
+// One meaningful line of an asset table: comments ('#' to the end) and blanks are dropped.
+struct TableLine {
+    int number;        // 1-based, for error messages
+    std::string text;  // trimmed
+};
+
+// Throws std::runtime_error("cannot open PATH") when the file cannot be read.
+std::vector<TableLine> readTable(const std::string& path);
+std::string readFile(const std::string& path);
+
+std::string trim(std::string_view s);
+std::vector<std::string> splitWords(std::string_view s);
+std::vector<std::string> splitFields(std::string_view s, char separator);  // each trimmed
+
+// "PATH:LINE: what", the shape of every table error.
+std::string lineError(const std::string& path, int line, const std::string& what);
+
+// Parses a whole decimal number; false on anything else.
+bool parseInt(std::string_view s, int& out);
+bool parseNumber(std::string_view s, double& out);
+
+}  // namespace rt::sdl

@@ -1,0 +1,12 @@
+#pragma once
+#include <vector>
+
+#include "runtime/synth/score.h"
+
+namespace synth {
+
+// Runs an instrument's low- and high-pass over its whole bus, wrapped round the loop. The
+// cutoffs never move, so one filter on the sum sounds the same as one on every note.
+void filterBus(const Instrument& instrument, std::vector<float>& bus);
+
+}  // namespace synth

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/match.h"
+
+using namespace testing_support;
+using zeppik::Side;
+
+TEST(Ships, ShipCountHidesTheSameSlotsOnBothSides) {
+    const std::vector<std::vector<int>> kept = {{}, {3}, {2, 4}, {1, 3, 5}, {1, 2, 4, 5}, {1, 2, 3, 4, 5}};
+    for (int count = 1; count <= 5; ++count) {
+        GameHarness h;
+        h.skipSplash();
+        h.g().ShipCount = count;
+        startBattle(h);
+        h.run();
+        for (Side side : {Side::Tri, Side::Cir})
+            for (int slot = 1; slot <= 5; ++slot) {
+                const bool stays = std::count(kept[std::size_t(count)].begin(), kept[std::size_t(count)].end(), slot) > 0;
+                const zeppik::Ship* s = ship(h, side, slot);
+                EXPECT_EQ(s->alpha, stays ? 1 : 0) << "count " << count << " slot " << slot;
+                EXPECT_EQ(s->dead, stays ? 0 : 1);
+            }
+        EXPECT_EQ(h.count("obj_TriExplosion") + h.count("obj_CirExplosion"), 0);  // hidden ships never burst
+        EXPECT_TRUE(h.log().effects.empty());
+    }
+}
+
+TEST(Ships, LevelTwentyOneStartsWithTheMothershipAlone) {
+    GameHarness h;
+    h.skipSplash();
+    h.g().ShipCount = 1;  // the mothership is never hidden
+    startBattle(h, {.level = 21});
+    const zeppik::Ship* mothership = ship(h, Side::Cir, 1);
+    EXPECT_EQ(mothership->alpha, 1);
+    EXPECT_EQ(mothership->xscale, 3);
+    EXPECT_EQ(h.g().ship(Side::Cir, 1).DCannon, 1);
+    for (int slot = 2; slot <= 5; ++slot) EXPECT_EQ(ship(h, Side::Cir, slot)->alpha, 0);
+}
+
+TEST(Ships, SideWearsItsPilotAndAnimatesEveryFiveFrames) {
+    GameHarness h;
+    startBattle(h, {.pilot1 = 16, .pilot2 = 10});
+    zeppik::Ship* tri = ship(h, Side::Tri, 2);
+    EXPECT_EQ(tri->sprite->name, "spr_Unicorn");
+    EXPECT_EQ(ship(h, Side::Cir, 2)->sprite->name, "spr_Taco");
+    const int start = tri->subimage;
+    EXPECT_LE(start, 6);
+    h.run();  // the ship's second frame
+    EXPECT_EQ(tri->subimage, (start + 1) % 8);
+    h.run(5);
+    EXPECT_EQ(tri->subimage, (start + 2) % 8);
+}
+
+TEST(Ships, SpeedRampsToTwoInFortyFramesAndTiltFollowsMotion) {
+    GameHarness h;
+    startBattle(h);
+    zeppik::Ship* s = ship(h, Side::Tri, 1);  // it took its first step in the frame it was built
+    EXPECT_NEAR(s->speedValue, 0.05, 1e-12);
+    h.run(38);
+    EXPECT_LT(s->speedValue, 2);
+    h.run();
+    EXPECT_EQ(s->speedValue, 2);
+    s->setHspeed(0.01);  // moving right tilts it to -10 at 0.1 a frame
+    h.run(100);
+    EXPECT_NEAR(s->tilt, -10, 1e-9);
+    s->setHspeed(0);
+    h.run(10);
+    EXPECT_NEAR(s->tilt, -10, 1e-9);  // at rest it keeps its tilt
+    s->setHspeed(-0.01);
+    h.run();
+    EXPECT_NEAR(s->tilt, -9.9, 1e-9);
+}
+
+TEST(Ships, ShrinkAndGrowBetweenTheirBoundsWithTheDrawnSizeOneFrameBehind) {
+    GameHarness h;
+    startBattle(h);
+    zeppik::Ship* s = ship(h, Side::Cir, 3);
+    h.g().ship(Side::Cir, 3).Shrink = 1;
+    h.run(50);
+    EXPECT_NEAR(s->xscale, 0.5, 1e-9);
+    EXPECT_NEAR(s->size, 0.51, 1e-9);
+    h.run();
+    EXPECT_NEAR(s->size, 0.5, 1e-9);
+    EXPECT_EQ(s->yscale, s->xscale);
+    h.g().ship(Side::Cir, 3).Shrink = 0;
+    h.g().ship(Side::Cir, 3).Grow = 1;
+    h.run(100);
+    EXPECT_NEAR(s->xscale, 1.5, 1e-9);
+    h.run(10);
+    EXPECT_NEAR(s->xscale, 1.5, 1e-9);
+}
+
+TEST(Ships, SteersToItsMoveMarkerAndStopsOnArrival) {
+    GameHarness h;
+    startBattle(h);
+    zeppik::Ship* s = ship(h, Side::Tri, 3);  // at (50, 350)
+    struct Marker : rt::Instance {
+        explicit Marker(rt::KindId k) : rt::Instance(k) {}
+    };
+    Marker& marker = h.world().create<Marker>(250, 350, zeppik::shipKind(Side::Tri, 3, "MoveTo"));
+    marker.sprite = &gameSprites().get("spr_Moon");  // any image serves as its collision shape here
+    marker.xscale = marker.yscale = 0.3;
+    h.g().ship(Side::Tri, 3).moveto = 1;
+    s->moved = 1;
+    for (int i = 0; i < 200 && h.g().ship(Side::Tri, 3).moveto == 1; ++i) h.run();
+    EXPECT_EQ(h.g().ship(Side::Tri, 3).moveto, 0);
+    EXPECT_GT(s->x, 200);
+    EXPECT_EQ(s->y, 350);
+    EXPECT_EQ(s->speed(), 0);
+    EXPECT_EQ(s->speedValue, 0);
+    EXPECT_EQ(s->attacked, 0);
+    EXPECT_EQ(h.count("obj_Tri3MoveTo"), 0);  // the ship removed it
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "runtime/headless/input_script.h"
+#include "runtime/headless/options.h"
+
+using rt::headless::parseInput;
+using rt::headless::parseOptions;
+
+TEST(HeadlessArguments, ReadsEveryOption) {
+    const auto o = parseOptions({"--frames", "400", "--seed", "99", "--input", "in.txt", "--adverts",
+                                 "available", "--trace", "-", "--trace-from", "10", "--trace-to", "20",
+                                 "--trace-draws", "--screenshot", "50:a.png", "--screenshot", "60:b.png"});
+    EXPECT_EQ(o.frames, 400);
+    EXPECT_EQ(o.seed, 99u);
+    EXPECT_EQ(o.input, "in.txt");
+    EXPECT_TRUE(o.advertsAvailable);
+    EXPECT_EQ(o.trace, "-");
+    EXPECT_EQ(o.traceFrom, 10);
+    EXPECT_EQ(o.traceTo, 20);
+    EXPECT_TRUE(o.traceDraws);
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[1].frame, 60);
+    EXPECT_EQ(o.screenshots[1].path, "b.png");
+}
+
+TEST(HeadlessArguments, BadArgumentsSayWhatIsWrong) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "--frames N is required"},
+        {{"--frames"}, "--frames wants a value"},
+        {{"--frames", "0"}, "at least 1"},
+        {{"--frames", "12x"}, "'12x'"},
+        {{"--frames", "5", "--adverts", "maybe"}, "'maybe'"},
+        {{"--frames", "5", "--screenshot", "shot.png"}, "FRAME:FILE.png"},
+        {{"--frames", "5", "--screenshot", "x:shot.png"}, "'x'"},
+        {{"--frames", "5", "--trace-from", "9", "--trace-to", "3"}, "before"},
+        {{"--frames", "5", "--fast"}, "unknown argument '--fast'"},
+    };
+    for (const auto& [args, message] : cases) {
+        try {
+            parseOptions(args);
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(HeadlessInput, ReadsEventsByFrameInOrder) {
+    std::istringstream in(
+        "# a comment\n"
+        "10 down 0 100.5 200\n"
+        "10 down 1 300 400   # two fingers in one frame\n"
+        "\n"
+        "12 move 0 110 210\n"
+        "13 up 0\n"
+        "20 key Escape press\n"
+        "21 key R release\n"
+        "30 resume\n");
+    const auto script = parseInput(in, "in.txt");
+    ASSERT_EQ(script.size(), 6u);
+    const auto& ten = script.at(10);
+    ASSERT_EQ(ten.size(), 2u);
+    EXPECT_EQ(ten[0].type, rt::InputEvent::Type::Down);
+    EXPECT_EQ(ten[0].x, 100.5);
+    EXPECT_EQ(ten[1].slot, 1);
+    EXPECT_EQ(script.at(13)[0].type, rt::InputEvent::Type::Up);
+    EXPECT_EQ(script.at(20)[0].key, rt::Key::Escape);
+    EXPECT_EQ(script.at(21)[0].type, rt::InputEvent::Type::KeyRelease);
+    EXPECT_EQ(script.at(30)[0].type, rt::InputEvent::Type::Resume);
+}
+
+TEST(HeadlessInput, BadLinesNameTheirLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"10 dwn 0 1 1", "in.txt:2: unknown event 'dwn'"},
+        {"0 up 0", "in.txt:2: the frame must be a whole number from 1 up"},
+        {"x up 0", "in.txt:2: the frame"},
+        {"10 down 5 1 1", "in.txt:2: the slot must be a whole number from 0 to 4"},
+        {"10 down 0 1", "in.txt:2: expected 'N down|move SLOT X Y'"},
+        {"10 move 0 1 y", "in.txt:2: y must be a number"},
+        {"10 up", "in.txt:2: expected 'N up SLOT'"},
+        {"10 key Space press", "in.txt:2: unknown key 'Space'"},
+        {"10 key R hold", "in.txt:2: a key is 'press' or 'release'"},
+        {"10 resume now", "in.txt:2: expected 'N resume'"},
+        {"10", "in.txt:2: expected 'FRAME EVENT ...'"},
+        {"10 down 0 nan 1", "in.txt:2: x must be a number"},
+    };
+    for (const auto& [line, message] : cases) {
+        std::istringstream in("1 resume\n" + line + "\n");
+        try {
+            parseInput(in, "in.txt");
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message) << e.what();
+        }
+    }
+}

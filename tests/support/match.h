@@ -1,0 +1,50 @@
+#pragma once
+// Starting a match straight from a test, as the title screen's match start does.
+#include "flow/level_select.h"
+#include "fleet/ship.h"
+#include "tests/support/game_harness.h"
+
+namespace testing_support {
+
+struct MatchSetup {
+    int level = 1;
+    int pilot1 = 8, pilot2 = 12;
+    int onePlayer = 1, twoPlayer = 0, skirmish = 0;
+};
+
+// Runs the splash out, sets the mode, level and pilots, and creates the level catalogue
+// between two frames; the next frame is the card's first.
+inline void startMatch(GameHarness& h, const MatchSetup& m = {}) {
+    if (h.frame() < 350) h.skipSplash();
+    zeppik::GameState& g = h.g();
+    g.OnePlayer = m.onePlayer;
+    g.TwoPlayer = m.twoPlayer;
+    g.Skirmish = m.skirmish;
+    g.Level[std::size_t(m.level)] = 1;
+    g.Player1Character = m.pilot1;
+    g.Player2Character = m.pilot2;
+    h.world().each(rt::kindNamed("obj_TitleScreen"), [](rt::Instance& i) { i.destroy(); });
+    h.world().create<zeppik::LevelSelect>(0, 0);
+}
+
+// Runs the 100 frames of the first card: the level is built in the last of them.
+inline void startBattle(GameHarness& h, const MatchSetup& m = {}) {
+    startMatch(h, m);
+    h.run(100);
+}
+
+inline zeppik::Ship* ship(GameHarness& h, zeppik::Side side, int slot) {
+    return h.world().first<zeppik::Ship>(zeppik::Ship::kindOf(side, slot));
+}
+
+inline void destroyFleet(GameHarness& h, zeppik::Side side) {
+    for (int slot = 1; slot <= zeppik::kShipsPerSide; ++slot) ship(h, side, slot)->alpha = 0;
+}
+
+inline bool played(const rt::FrameLog& log, const std::string& sound) {
+    for (const auto& s : log.sounds)
+        if (s.sound == sound && s.op == rt::SoundCall::Op::Play) return true;
+    return false;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,41 @@
+// The recipes in assets/sounds/ parse and render into sounds fit for the game.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "runtime/synth/synth.h"
+#include "tests/synth/signal_checks.h"
+
+namespace {
+
+using synth_test::meanStep;
+using synth_test::peakOf;
+using synth_test::readSound;
+using synth_test::seamStep;
+using synth_test::stepsBesideSeam;
+
+TEST(SoundAssets, ClickIsShortSoftAndEndsInSilence) {
+    const std::string recipe = readSound("click.sfx");
+    ASSERT_FALSE(recipe.empty()) << "assets/sounds/click.sfx not found";
+    synth::checkEffect(recipe, "click.sfx");
+    const auto s = synth::renderEffect(recipe, "click.sfx");
+    EXPECT_LT(s.size(), synth::kSampleRate / 10u);
+    EXPECT_LE(peakOf(s), 0.5f);
+    EXPECT_GT(peakOf(s), 0.1f);
+    EXPECT_LT(std::fabs(s.back()), 0.01f);
+}
+
+TEST(SoundAssets, MusicIsASeamlessLoopOfTwentyToFortySeconds) {
+    const std::string score = readSound("music.score");
+    ASSERT_FALSE(score.empty()) << "assets/sounds/music.score not found";
+    synth::checkMusic(score, "music.score");
+    const auto s = synth::renderMusic(score, "music.score");
+    const double seconds = static_cast<double>(s.size()) / synth::kSampleRate;
+    EXPECT_GE(seconds, 20.0);
+    EXPECT_LE(seconds, 40.0);
+    EXPECT_NEAR(peakOf(s), 0.4f, 0.01f);
+    EXPECT_LT(seamStep(s), 2 * stepsBesideSeam(s));
+    EXPECT_LT(seamStep(s), 3 * meanStep(s));
+}
+
+}  // namespace
