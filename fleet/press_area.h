@@ -4,16 +4,21 @@
 
 namespace zeppik {
 
-// obj_Tri1PressArea .. obj_Cir5PressArea: each ship's press box, made at the ship's
-// creation. It takes the player's orders for its ship; until those are wired it only
-// stands where its ship was made.
+class Ship;
+
+// obj_Tri1PressArea .. obj_Cir5PressArea: turns the touches on one ship into its orders.
+// A held touch in the 100 px box arms the ship's shot and places the side's aim marker; a
+// release there selects the ship and opens the side's movement range. The Cir boxes act
+// only while a second player flies the Cir fleet.
 class PressArea final : public GameObject {
 public:
     PressArea(Side side, int slot) : GameObject(shipKind(side, slot, "PressArea")), side_(side), slot_(slot) {}
-    Side side() const { return side_; }
-    int slot() const { return slot_; }
+    void onStep() override;
 
 private:
+    void holdPass(Ship& ship);
+    void releasePass(Ship& ship);
+    void select(Ship& ship);
     Side side_;
     int slot_;
 };

@@ -1,8 +1,11 @@
 #include "fleet/ship.h"
 
 #include <algorithm>
+#include <span>
 
+#include "combat/laser.h"
 #include "damage/death_burst.h"
+#include "damage/kill_path.h"
 #include "fleet/press_area.h"
 #include "flow/pilots.h"
 #include "runtime/angles.h"
@@ -21,7 +24,22 @@ std::initializer_list<int> movePool(int difficulty) {
 }
 }  // namespace
 
-Ship::Ship(Side side, int slot) : GameObject(kindOf(side, slot)), side_(side), slot_(slot) {}
+Ship::Ship(Side side, int slot) : GameObject(kindOf(side, slot)), side_(side), slot_(slot) {
+    // Each ship takes the lasers of the other side and the reflected ones; no ship reacts
+    // to its own side's shots.
+    static constexpr LaserKind kTriTakes[] = {LaserKind::AID, LaserKind::AI, LaserKind::Cir,
+                                              LaserKind::DCir, LaserKind::R, LaserKind::DR};
+    static constexpr LaserKind kCirTakes[] = {LaserKind::Tri, LaserKind::DTri, LaserKind::R, LaserKind::DR};
+    const std::span<const LaserKind> deadly = side == Side::Tri ? std::span<const LaserKind>(kTriTakes)
+                                                                : std::span<const LaserKind>(kCirTakes);
+    for (LaserKind k : deadly) onContact(Laser::kindOf(k), [this](rt::Instance&) { laserHit(); });
+}
+
+// A running repulser timer makes the ship ignore lasers altogether.
+void Ship::laserHit() {
+    if (globals().RepulserTimer > 0) return;
+    killPath(*this);
+}
 
 // Which ships a ship count keeps: 1 keeps ship 3; 2 ships 2 and 4; 3 ships 1, 3 and 5;
 // 4 all but ship 3; 5 all. The same slots on both sides.
@@ -131,7 +149,32 @@ void Ship::onStep() {
     yscale = xscale;
 }
 
+// One laser from the ship: the double one 2 px right of and below it.
+void Ship::fire() {
+    const bool twin = globals().DCannon == 1;
+    LaserKind kind = twin ? LaserKind::DTri : LaserKind::Tri;
+    if (side_ == Side::Cir) kind = twin ? LaserKind::DCir : LaserKind::Cir;
+    world().create<Laser>(twin ? x + 2 : x, twin ? y + 2 : y, kind);
+}
+
+// The shot armed by the press box. Turn-based it is the ship's one shot of the attack
+// phase; in real time it fires one laser for each touch held when it goes off.
+void Ship::shoot() {
+    const GameState& s = g();
+    if (s.GameType == 1) {
+        const int attack = side_ == Side::Tri ? s.Player1Attack : s.Player2Attack;
+        if (attack != 1 || attacked != 0) return;
+        attacked = 1;
+        moved = 0;
+        fire();
+        return;
+    }
+    for (int slot = 0; slot < rt::kTouchSlots; ++slot)
+        if (world().touch(slot).held) fire();
+}
+
 void Ship::onAlarm(int n) {
+    if (n == 0) shoot();
     if (n == 8) {
         subimage = (subimage + 1) % 8;
         setAlarm(8, 5);

@@ -42,6 +42,9 @@ public:
 
 private:
     bool hiddenByShipCount() const;
+    void shoot();
+    void fire();
+    void laserHit();
     void steerAndArrive();
     void stop();
 

@@ -1,0 +1,120 @@
+#include "combat/laser.h"
+
+#include <array>
+
+#include "fleet/ship.h"
+#include "runtime/angles.h"
+
+namespace zeppik {
+
+namespace {
+constexpr std::array<const char*, 8> kStems{"TriLazer", "DTriLazer", "CirLazer", "DCirLazer",
+                                            "AILazer",  "AIDLazer",  "RLazer",   "DRLazer"};
+const char* stem(LaserKind k) { return kStems[std::size_t(k)]; }
+
+constexpr double kLaserSpeed = 15;
+
+// How far the computer's aim strays on each axis, by difficulty.
+double scatter(int difficulty) { return difficulty == 1 ? 150 : difficulty == 3 ? 50 : 100; }
+}  // namespace
+
+rt::KindId Laser::kindOf(LaserKind kind) { return rt::kindNamed(std::string("obj_") + stem(kind)); }
+
+Laser::Laser(LaserKind kind) : GameObject(kindOf(kind)), kind_(kind) {}
+
+void Laser::aimAtMarker(const char* marker) {
+    if (const rt::Instance* m = world().first(rt::kindNamed(marker)))
+        setMotion(rt::pointDirection(m->x - x, m->y - y), kLaserSpeed);
+}
+
+// A living Tri ship at random, or the first small meteor when it lies close, with a scatter
+// that shrinks with the difficulty.
+void Laser::aimLikeTheComputer() {
+    bool anyAlive = false;
+    for (int slot = 1; slot <= kShipsPerSide; ++slot) {
+        const rt::Instance* s = world().first(Ship::kindOf(Side::Tri, slot));
+        anyAlive |= s && s->alpha == 1;
+    }
+    if (!anyAlive) {
+        destroy();
+        return;
+    }
+    rt::Random& r = world().random();
+    const rt::Instance* aim = nullptr;
+    while (!aim) {
+        const int slot = r.whole(1, kShipsPerSide);
+        const rt::Instance* candidate = world().first(Ship::kindOf(Side::Tri, slot));
+        target = "obj_Tri" + std::to_string(slot);
+        const rt::Instance* meteor = world().first(rt::kindNamed("obj_Meteor2"));
+        if (meteor && x - 100 < meteor->x && meteor->x < x + 100 && y - 100 < meteor->y && meteor->y < y + 100) {
+            candidate = meteor;
+            target = "obj_Meteor2";
+        }
+        if (candidate && candidate->alpha == 1) aim = candidate;
+    }
+    const double s = scatter(g().Difficulty);
+    const double tx = aim->x + r.real(-s, s);
+    const double ty = aim->y + r.real(-s, s);
+    setMotion(rt::pointDirection(tx - x, ty - y), kLaserSpeed);
+}
+
+void Laser::onCreate() {
+    sprite = &world().sprite(std::string("spr_") + stem(kind_));
+    if (reflected()) {
+        // Velocity and scales are handed over by the laser that was turned back.
+        timer = 5;
+        setVspeed(g().rvspeed);
+        setHspeed(g().rhspeed);
+        xscale = g().rxscale;
+        yscale = g().ryscale;
+        return;
+    }
+    alpha = 0.7;
+    xscale = 8;
+    sound("snd_Lazer");
+    switch (kind_) {
+        case LaserKind::Tri:
+        case LaserKind::DTri: aimAtMarker("obj_TriTarget"); break;
+        case LaserKind::Cir:
+        case LaserKind::DCir: aimAtMarker("obj_CirTarget"); break;
+        default: aimLikeTheComputer(); break;
+    }
+}
+
+void Laser::onStep() {
+    angle = direction();
+    xscale += 0.08;
+    if (reflected()) timer = std::max(timer - 1, 0);
+    if (x < -50 || x > 1330 || y < -50 || y > 750) destroy();
+    if (computer() && hspeed() == 0) setHspeed(kLaserSpeed);
+    if (g().defeat == 1) destroy();
+    if (g().victory == 1) destroy();
+}
+
+void Laser::onAlarm(int n) {
+    if (n == 0) destroy();
+}
+
+bool Laser::insideImpactArea() const {
+    if (kind_ == LaserKind::Cir) return 10 < x && x < 1190 && 10 < y && y < 690;
+    const bool flying = hspeed() != 0 && vspeed() != 0;
+    if ((kind_ == LaserKind::Tri || reflected()) && !flying) return false;
+    return 0 < x && x < 1200 && 0 < y && y < 700;
+}
+
+// Wherever a laser ends inside its impact area before an outcome, it flashes red.
+void Laser::onDestroy() {
+    if (!insideImpactArea() || g().victory == 1 || g().defeat == 1) return;
+    world().effect(rt::EffectKind::Spark, rt::EffectSize::Large, rt::rgb(0xFF0000), x, y);
+    world().effect(rt::EffectKind::Star, rt::EffectSize::Medium, rt::rgb(0xFF0000), x, y);
+    world().effect(rt::EffectKind::Ring, rt::EffectSize::Small, rt::rgb(0xFF0000), x, y);
+    sound("snd_Explosion");
+}
+
+void Laser::traceFields(rt::FieldList& out) const {
+    out.emplace_back("powerdrop", double(powerdrop));
+    if (reflected()) out.emplace_back("timer", double(timer));
+    if (computer()) out.emplace_back("target", target);
+}
+
+}  // namespace zeppik

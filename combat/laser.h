@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "flow/game.h"
+
+namespace zeppik {
+
+// The eight laser classes: single and double for player 1, player 2 and the computer, and
+// the two reflected kinds a repulser field makes.
+enum class LaserKind { Tri, DTri, Cir, DCir, AI, AID, R, DR };
+
+// A laser flies a straight line at 15 px a frame, growing in length, and ends at the edge
+// of the field, at an outcome or at what stops it. No laser reacts to a ship: the ships
+// decide their own fate, so one shot can pass through a line of them.
+class Laser final : public GameObject {
+public:
+    explicit Laser(LaserKind kind);
+    static rt::KindId kindOf(LaserKind kind);
+
+    void onCreate() override;
+    void onStep() override;
+    void onAlarm(int n) override;
+    void onDestroy() override;
+    void traceFields(rt::FieldList& out) const override;
+
+    LaserKind kind() const { return kind_; }
+    bool reflected() const { return kind_ == LaserKind::R || kind_ == LaserKind::DR; }
+    bool computer() const { return kind_ == LaserKind::AI || kind_ == LaserKind::AID; }
+
+    int powerdrop = 0;
+    int timer = 0;       // reflected kinds: frames before their field contacts show an impact
+    std::string target;  // computer kinds: the class aimed at
+
+private:
+    void aimAtMarker(const char* marker);
+    void aimLikeTheComputer();
+    bool insideImpactArea() const;
+
+    LaserKind kind_;
+};
+
+}  // namespace zeppik

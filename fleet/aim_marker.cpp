@@ -1,0 +1,34 @@
+#include "fleet/aim_marker.h"
+
+#include "fleet/touch_box.h"
+
+namespace zeppik {
+
+rt::KindId AimMarker::kindOf(Side side) {
+    return rt::kindNamed(side == Side::Tri ? "obj_TriTarget" : "obj_CirTarget");
+}
+
+AimMarker::AimMarker(Side side) : GameObject(kindOf(side)) {}
+
+void AimMarker::onCreate() {
+    sprite = &world().sprite(kindName() == "obj_TriTarget" ? "spr_TriTarget" : "spr_CirTarget");
+    depth = -10;
+    setAlarm(0, 25);
+}
+
+void AimMarker::onAlarm(int n) {
+    if (n == 0) destroy();
+}
+
+// Each slot in turn is tested against where the marker stands by then.
+void AimMarker::onStep() {
+    for (int slot = 0; slot < rt::kTouchSlots; ++slot) {
+        const rt::Touch& t = world().touch(slot);
+        if (t.held && 0 < t.x && t.x < 1280 && 0 < t.y && t.y < 720 && inBox(t, x, y, 150)) {
+            x = t.x;
+            y = t.y;
+        }
+    }
+}
+
+}  // namespace zeppik

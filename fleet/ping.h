@@ -1,0 +1,15 @@
+#pragma once
+#include "flow/game.h"
+
+namespace zeppik {
+
+// obj_Ping: grows and fades at the spot of a new move order over 50 frames.
+class Ping final : public GameObject {
+public:
+    static inline const rt::KindId kKind = rt::kindNamed("obj_Ping");
+    Ping() : GameObject(kKind) {}
+    void onCreate() override;
+    void onStep() override;
+};
+
+}  // namespace zeppik

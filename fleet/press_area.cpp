@@ -1,0 +1,68 @@
+#include "fleet/press_area.h"
+
+#include "combat/laser.h"
+#include "fleet/aim_marker.h"
+#include "fleet/movement_range.h"
+#include "fleet/ship.h"
+#include "fleet/touch_box.h"
+
+namespace zeppik {
+
+namespace {
+constexpr double kHalfWidth = 50;  // the same box for every ship, whatever its scale
+}
+
+void PressArea::onStep() {
+    if (side_ == Side::Cir && g().TwoPlayer != 1) return;
+    Ship* ship = world().first<Ship>(Ship::kindOf(side_, slot_));
+    if (!ship) return;
+    x = ship->x;
+    y = ship->y;
+    if (g().victory == 1 || g().defeat == 1) return;
+    holdPass(*ship);
+    releasePass(*ship);
+}
+
+void PressArea::holdPass(Ship& ship) {
+    const bool turnBased = g().GameType == 1;
+    for (int slot = 0; slot < rt::kTouchSlots; ++slot) {
+        const rt::Touch& t = world().touch(slot);
+        if (!t.held || !inBox(t, ship.x, ship.y, kHalfWidth)) continue;
+        if (turnBased) {
+            // One aim marker of the side at a time: it blocks every other arming until it ends.
+            if (world().exists(AimMarker::kindOf(side_)) || ship.attacked != 0 || ship.moved != 1) continue;
+            ship.setAlarm(0, 15);
+        } else {
+            if (ship.alpha <= 0.5) continue;
+            ship.setAlarm(0, 5);
+        }
+        world().create<AimMarker>(ship.x, ship.y, side_);
+    }
+}
+
+void PressArea::releasePass(Ship& ship) {
+    const GameState& s = g();
+    const ShipGlobals& mine = ship.globals();
+    for (int slot = 0; slot < rt::kTouchSlots; ++slot) {
+        const rt::Touch& t = world().touch(slot);
+        if (!t.released || !inBox(t, ship.x, ship.y, kHalfWidth)) continue;
+        bool may;
+        if (s.GameType == 1) {
+            const int movement = side_ == Side::Tri ? s.Player1Movement : s.Player2Movement;
+            // A single laser of the side in flight blocks a selection; a double one does not.
+            const rt::KindId single = Laser::kindOf(side_ == Side::Tri ? LaserKind::Tri : LaserKind::Cir);
+            may = movement == 1 && !world().exists(single) && ship.moved == 0 && mine.select == 0 && mine.moveto == 0;
+        } else {
+            may = !world().exists(shipKind(side_, slot_, "MoveTo")) && ship.alpha > 0.5 && mine.select == 0;
+        }
+        if (may) select(ship);
+    }
+}
+
+void PressArea::select(Ship& ship) {
+    for (int slot = 1; slot <= kShipsPerSide; ++slot) g().ship(side_, slot).select = slot == slot_ ? 1 : 0;
+    world().each(MovementRange::kindOf(side_), [](rt::Instance& r) { r.destroy(); });
+    world().create<MovementRange>(ship.x, ship.y, side_);
+}
+
+}  // namespace zeppik

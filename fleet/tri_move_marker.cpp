@@ -1,0 +1,11 @@
+#include "fleet/tri_move_marker.h"
+
+namespace zeppik {
+
+void TriMoveMarker::onCreate() {
+    sprite = &world().sprite("spr_TriMoveTo");
+    xscale = yscale = 0.3;
+    depth = 10;
+}
+
+}  // namespace zeppik

@@ -1,0 +1,15 @@
+#pragma once
+#include "flow/game.h"
+#include "flow/kinds.h"
+
+namespace zeppik {
+
+// obj_Tri1MoveTo .. obj_Tri5MoveTo: where a Tri ship flies to. It stands where the finger
+// placed it at scale 0.3; its ship arrives when its centre lies on the marker's shape.
+class TriMoveMarker final : public GameObject {
+public:
+    explicit TriMoveMarker(int slot) : GameObject(shipKind(Side::Tri, slot, "MoveTo")) {}
+    void onCreate() override;
+};
+
+}  // namespace zeppik
