@@ -48,6 +48,7 @@ struct GameState {
 
     std::array<std::array<ShipGlobals, kShipsPerSide>, 2> ships{};
     ShipGlobals& ship(Side side, int slot) { return ships[std::size_t(side)][std::size_t(slot - 1)]; }
+    const ShipGlobals& ship(Side side, int slot) const { return ships[std::size_t(side)][std::size_t(slot - 1)]; }
 
     // The reflection hand-over from a turned-back laser to the laser that replaces it.
     double rvspeed = 0, rhspeed = 0, rxscale = 0, ryscale = 0;

@@ -1,6 +1,7 @@
 // Player orders: selection, the movement range, move markers, pings and the aim marker.
 #include <gtest/gtest.h>
 
+#include "combat/laser.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;
@@ -83,6 +84,16 @@ TEST(Orders, OneOrderPerShipAndPhaseAndTheSelectionMoves) {
     tapAt(h, ship(h, Side::Tri, 4)->x, ship(h, Side::Tri, 4)->y);  // it has its order: no selection
     EXPECT_EQ(g.ship(Side::Tri, 4).select, 0);
     EXPECT_FALSE(range(h));
+}
+
+TEST(Orders, ASingleLaserInFlightBlocksASelectionADoubleOneDoesNot) {
+    for (auto [kind, blocks] : {std::pair{zeppik::LaserKind::Tri, true}, std::pair{zeppik::LaserKind::DTri, false}}) {
+        GameHarness h;
+        startBattle(h);
+        h.world().create<zeppik::Laser>(600, 600, kind);  // no aim marker: it stays in flight
+        tapAt(h, 50, 350);
+        EXPECT_EQ(h.g().ship(Side::Tri, 3).select, blocks ? 0 : 1);
+    }
 }
 
 TEST(Orders, TwoFingersInTheRangePlaceOneOrderFromTheLowerSlot) {
