@@ -4,6 +4,11 @@
 #include <span>
 
 #include "combat/laser.h"
+#include "fleet/cir_move_marker.h"
+#include "fleet/computer_rule.h"
+#include "fleet/computer_timing.h"
+#include "flow/levels.h"
+#include "flow/phase_clock.h"
 #include "damage/death_burst.h"
 #include "damage/kill_path.h"
 #include "fleet/press_area.h"
@@ -11,18 +16,6 @@
 #include "runtime/angles.h"
 
 namespace zeppik {
-
-namespace {
-// The computer's dial values for a shot and a move, by difficulty.
-std::initializer_list<int> attackPool(int difficulty) {
-    static const std::initializer_list<int> easy{3, 4, 5, 6, 7, 8, 9}, normal{5, 6, 7, 8, 9}, hard{7, 8, 9};
-    return difficulty == 1 ? easy : difficulty == 3 ? hard : normal;
-}
-std::initializer_list<int> movePool(int difficulty) {
-    static const std::initializer_list<int> easy{4, 5, 6, 7, 8}, normal{5, 6, 7, 8}, hard{6, 7, 8};
-    return difficulty == 1 ? easy : difficulty == 3 ? hard : normal;
-}
-}  // namespace
 
 Ship::Ship(Side side, int slot) : GameObject(kindOf(side, slot)), side_(side), slot_(slot) {
     // Each ship takes the lasers of the other side and the reflected ones; no ship reacts
@@ -135,6 +128,7 @@ void Ship::onStep() {
     }
 
     steerAndArrive();
+    if (side_ == Side::Cir && s.TwoPlayer == 0 && s.GameType == 1) computerOrders();
     if (s.GameType == 2 && side_ == Side::Tri && (s.victory == 1 || s.defeat == 1)) stop();
 
     // The closing sequence: the Tri fleet drifts down once the mothership has gone.
@@ -173,8 +167,65 @@ void Ship::shoot() {
         if (world().touch(slot).held) fire();
 }
 
+void Ship::fireLikeTheComputer() {
+    if (globals().DCannon == 1) world().create<Laser>(x + 2, y + 2, LaserKind::AID);
+    else world().create<Laser>(x, y, LaserKind::AI);
+}
+
+// Turn-based, the computer fires when the dial shows its attack tick and moves when it
+// shows its move tick, each once a phase, drawing its next tick afresh.
+void Ship::computerOrders() {
+    const GameState& s = g();
+    const PhaseClock* clock = world().first<PhaseClock>(PhaseClock::kKind);
+    if (!clock) return;
+    if (clock->timer == attacktimer && s.Player2Attack == 1 && attacked == 0) {
+        attacktimer = world().random().pick(attackPool(s.Difficulty));
+        attacked = 1;
+        moved = 0;
+        fireLikeTheComputer();
+    }
+    ShipGlobals& mine = globals();
+    if (clock->timer == movetimer && s.Player2Movement == 1 && mine.moveto == 0 && moved == 0) {
+        movetimer = world().random().pick(movePool(s.Difficulty));
+        moved = 1;
+        mine.moveto = 1;
+        targetx = targety = 0;
+        const Target t = AIMovementCir(slot_, x, y, currentLevel(s), world().random());
+        targetx = t.x;
+        targety = t.y;
+        world().create<CirMoveMarker>(targetx, targety, slot_);
+        mine.select = 0;
+    }
+}
+
+// Real time: each cycle ends for good once the ship is gone, the match is over or a
+// second player flies the fleet.
+static bool computerMayAct(const Ship& ship) {
+    const GameState& s = ship.g();
+    return s.victory == 0 && s.defeat == 0 && s.TwoPlayer == 0 && ship.alpha > 0.5;
+}
+
+void Ship::realTimeShot() {
+    if (!computerMayAct(*this)) return;
+    fireLikeTheComputer();
+    setAlarm(2, world().random().real(100, 400));
+}
+
+void Ship::realTimeMove() {
+    if (!computerMayAct(*this)) return;
+    rt::Random& r = world().random();
+    globals().moveto = 1;
+    targetx = std::clamp(x + r.real(-200, 200), 0.0, 1200.0);
+    targety = std::clamp(y + r.real(-200, 200), 0.0, 700.0);
+    world().each(shipKind(side_, slot_, "MoveTo"), [](rt::Instance& m) { m.destroy(); });
+    world().create<CirMoveMarker>(targetx, targety, slot_);
+    setAlarm(1, r.real(100, 500));
+}
+
 void Ship::onAlarm(int n) {
     if (n == 0) shoot();
+    if (side_ == Side::Cir && n == 1) realTimeMove();
+    if (side_ == Side::Cir && n == 2) realTimeShot();
     if (n == 8) {
         subimage = (subimage + 1) % 8;
         setAlarm(8, 5);

@@ -44,6 +44,10 @@ private:
     bool hiddenByShipCount() const;
     void shoot();
     void fire();
+    void fireLikeTheComputer();
+    void computerOrders();
+    void realTimeMove();
+    void realTimeShot();
     void laserHit();
     void steerAndArrive();
     void stop();

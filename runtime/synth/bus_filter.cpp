@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "runtime/synth/svf.h"
-#include "runtime/synth/synth.h"
 
 namespace synth {
 namespace {
@@ -14,23 +13,22 @@ namespace {
 // quarters interleaved so one vector step serves all four. Each copy first listens to the
 // quarter second before its quarter, by when its start-up has died away.
 constexpr int kLanes = 4;
-constexpr std::size_t kWarmup = kSampleRate / 4;
 
 struct Lanes {
     float ic1[kLanes] = {}, ic2[kLanes] = {};
 };
 
 template <bool Low, bool High>
-void filterLanes(const SvfCoefs& lowC, const SvfCoefs& highC, std::vector<float>& loop) {
+void filterLanes(const SvfCoefs& lowC, const SvfCoefs& highC, std::vector<float>& loop, std::size_t warmup) {
     const std::size_t n = loop.size();
     const std::size_t lane = n / kLanes;
     Lanes lows, highs;
 
     // Warm every lane up on the sound before its quarter.
     for (int j = 0; j < kLanes; ++j) {
-        std::size_t index = (j * lane + n - kWarmup % n) % n;
+        std::size_t index = (j * lane + n - warmup % n) % n;
         float band, low;
-        for (std::size_t k = 0; k < kWarmup; ++k) {
+        for (std::size_t k = 0; k < warmup; ++k) {
             float x = loop[index];
             if constexpr (Low) {
                 svfStep(lowC, x, lows.ic1[j], lows.ic2[j], band, low);
@@ -89,15 +87,16 @@ void filterLanes(const SvfCoefs& lowC, const SvfCoefs& highC, std::vector<float>
 
 }  // namespace
 
-void filterBus(const Instrument& ins, std::vector<float>& bus) {
+void filterBus(const Instrument& ins, std::vector<float>& bus, float rate) {
     const bool low = ins.lowpass < 22050;
     const bool high = ins.highpass > 0;
     if (bus.empty() || (!low && !high)) return;
-    const SvfCoefs lowC = SvfCoefs::make(static_cast<float>(ins.lowpass), static_cast<float>(ins.resonance), kSampleRate);
-    const SvfCoefs highC = SvfCoefs::make(static_cast<float>(ins.highpass), 0.0f, kSampleRate);
-    if (low && high) filterLanes<true, true>(lowC, highC, bus);
-    else if (low) filterLanes<true, false>(lowC, highC, bus);
-    else filterLanes<false, true>(lowC, highC, bus);
+    const SvfCoefs lowC = SvfCoefs::make(static_cast<float>(ins.lowpass), static_cast<float>(ins.resonance), rate);
+    const SvfCoefs highC = SvfCoefs::make(static_cast<float>(ins.highpass), 0.0f, rate);
+    const auto warmup = static_cast<std::size_t>(rate / 4);
+    if (low && high) filterLanes<true, true>(lowC, highC, bus, warmup);
+    else if (low) filterLanes<true, false>(lowC, highC, bus, warmup);
+    else filterLanes<false, true>(lowC, highC, bus, warmup);
 }
 
 }  // namespace synth

@@ -119,7 +119,7 @@ void finishTrack(const Source& src, const Score& score, const Track& track) {
     for (const ScoreNote& note : track.notes) {
         const int midi = note.midi + track.transpose;
         if (midi < 12 || midi > 120) {
-            src.fail(track.line, "transpose takes a note of this track out of the range C0 to C9");
+            src.fail(track.line, "a note of this track lies outside C0 to C9 (after its transpose)");
         }
     }
 }

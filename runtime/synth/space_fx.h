@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace synth {
@@ -12,13 +13,14 @@ template <class Processor>
 void processLoop(std::vector<float>& loop, std::size_t warmup, Processor& processor) {
     const std::size_t n = loop.size();
     if (n == 0) return;
-    std::vector<float> discarded(std::min(warmup, n));
+    float discarded[1024];
     std::size_t index = (n - warmup % n) % n;
     while (warmup > 0) {
-        const std::size_t chunk = std::min(warmup, n - index);
-        processor.run(loop.data() + index, discarded.data(), chunk);
+        const std::size_t chunk = std::min({warmup, n - index, std::size(discarded)});
+        processor.run(loop.data() + index, discarded, chunk);
         warmup -= chunk;
-        index = 0;
+        index += chunk;
+        if (index == n) index = 0;
     }
     processor.run(loop.data(), loop.data(), n);
 }

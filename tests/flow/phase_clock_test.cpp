@@ -11,9 +11,12 @@ namespace {
 PhaseClock& clock(GameHarness& h) { return *h.first<PhaseClock>("obj_Timer"); }
 }  // namespace
 
+// These matches are two-player ones, so that no computer order stirs the ships.
+const MatchSetup kQuiet{.onePlayer = 0, .twoPlayer = 1};
+
 TEST(PhaseClock, TicksEverySixtyFramesAndSwitchesBothSidesEvery540) {
     GameHarness h;
-    startBattle(h);  // the clock was made in the last frame
+    startBattle(h, kQuiet);  // the clock was made in the last frame
     const zeppik::GameState& g = h.g();
     EXPECT_EQ(clock(h).timer, 9);
     h.run(59);
@@ -46,7 +49,7 @@ TEST(PhaseClock, TicksEverySixtyFramesAndSwitchesBothSidesEvery540) {
 
 TEST(PhaseClock, SwitchToAttackClearsSelectionsRangesAndMarkers) {
     GameHarness h;
-    startBattle(h);
+    startBattle(h, kQuiet);
     zeppik::GameState& g = h.g();
     g.ship(Side::Tri, 1).select = 1;
     g.ship(Side::Cir, 3).select = 1;
@@ -73,7 +76,7 @@ TEST(PhaseClock, RealTimeHasNoDialNoTickAndNoSwitch) {
     GameHarness h;
     h.skipSplash();
     h.g().GameType = 2;
-    startBattle(h);
+    startBattle(h, kQuiet);
     h.run(2000);
     EXPECT_EQ(clock(h).timer, 9);
     EXPECT_EQ(h.g().Player1Movement, 1);

@@ -76,7 +76,7 @@ const BadText kBadScores[] = {
     {"instrument pad\ntrack pad\nnotes C4+E#:1", "3: bad note 'E#' in 'C4+E#:1'"},
     {"instrument pad\ntrack pad\nnotes", "3: 'notes' needs at least one note"},
     {"instrument pad\ntrack pad\ntranspose 1.5\nnotes C4:4", "3: 'transpose' takes whole semitones"},
-    {"instrument pad\ntrack pad\ntranspose 48\nnotes C8:4", "2: transpose takes a note of this track out of the range"},
+    {"instrument pad\ntrack pad\ntranspose 48\nnotes C8:4", "2: a note of this track lies outside C0 to C9"},
     {"instrument pad\ntrack pad\nvolume 2", "3: 'volume' 2 is out of range (0 to 1)"},
     {"instrument pad\ntrack pad\ninstrument bell", "2: track 'pad' has no notes"},
     {"instrument a\ntrack a\nnotes C4:4\ntrack a\nnotes C4:3",

@@ -25,6 +25,29 @@ TEST(SoundAssets, ClickIsShortSoftAndEndsInSilence) {
     EXPECT_LT(std::fabs(s.back()), 0.01f);
 }
 
+TEST(SoundAssets, BattleEffectsRenderWithHeadroomAndSilentEnds) {
+    struct Case {
+        const char* file;
+        double shortest, longest;  // seconds
+    };
+    const Case cases[] = {{"nextround.sfx", 0.3, 1.2}, {"victory.sfx", 0.8, 1.8}, {"defeat.sfx", 0.8, 1.8},
+                          {"explosion.sfx", 0.3, 0.7},  {"select.sfx", 0.05, 0.3}, {"beep.sfx", 0.05, 0.3},
+                          {"lazer.sfx", 0.1, 0.35}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string recipe = readSound(c.file);
+        ASSERT_FALSE(recipe.empty());
+        const auto s = synth::renderEffect(recipe, c.file);
+        const double seconds = static_cast<double>(s.size()) / synth::kSampleRate;
+        EXPECT_GE(seconds, c.shortest);
+        EXPECT_LE(seconds, c.longest);
+        EXPECT_LE(peakOf(s), 0.5f);
+        EXPECT_GT(peakOf(s), 0.1f);
+        EXPECT_LT(std::fabs(s.front()), 0.01f);
+        EXPECT_LT(std::fabs(s.back()), 0.01f);
+    }
+}
+
 TEST(SoundAssets, MusicIsASeamlessLoopOfTwentyToFortySeconds) {
     const std::string score = readSound("music.score");
     ASSERT_FALSE(score.empty()) << "assets/sounds/music.score not found";
