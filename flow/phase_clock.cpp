@@ -44,18 +44,23 @@ void PhaseClock::onAlarm(int n) {
     }
 }
 
-void PhaseClock::switchToAttack() {
+// Both sides enter the phase together: in a movement phase every ship may move once and
+// none may fire; in an attack phase the reverse.
+void PhaseClock::beginPhase(bool movement) {
     GameState& s = g();
     sound("snd_NextRound");
     timer = 9;
-    s.Player1Movement = 0;
-    s.Player1Attack = 1;
-    s.Player2Attack = 1;
-    s.Player2Movement = 0;
-    eachShip(world(), [](Ship& ship) {
-        ship.moved = 1;
-        ship.attacked = 0;
+    s.Player1Movement = s.Player2Movement = movement ? 1 : 0;
+    s.Player1Attack = s.Player2Attack = movement ? 0 : 1;
+    eachShip(world(), [movement](Ship& ship) {
+        ship.moved = movement ? 0 : 1;
+        ship.attacked = movement ? 1 : 0;
     });
+}
+
+void PhaseClock::switchToAttack() {
+    GameState& s = g();
+    beginPhase(false);
     for (auto& side : s.ships)
         for (ShipGlobals& ship : side) ship.select = 0;
     eachShip(world(), [](Ship& ship) { ship.speedValue = 0; });
@@ -73,20 +78,6 @@ void PhaseClock::switchToAttack() {
             });
             s.ship(side, slot).moveto = 0;
         }
-}
-
-void PhaseClock::switchToMovement() {
-    GameState& s = g();
-    sound("snd_NextRound");
-    timer = 9;
-    s.Player2Movement = 1;
-    s.Player2Attack = 0;
-    s.Player1Movement = 1;
-    s.Player1Attack = 0;
-    eachShip(world(), [](Ship& ship) {
-        ship.attacked = 1;
-        ship.moved = 0;
-    });
 }
 
 void PhaseClock::judge() {
@@ -129,7 +120,7 @@ void PhaseClock::dragDial() {
 void PhaseClock::onStep() {
     const GameState& s = g();
     if (s.Player1Movement == 1 && s.Player2Movement == 1 && timer <= 0) switchToAttack();
-    if (s.Player1Attack == 1 && s.Player2Attack == 1 && timer <= 0) switchToMovement();
+    if (s.Player1Attack == 1 && s.Player2Attack == 1 && timer <= 0) beginPhase(true);
     judge();
     dragDial();
 }

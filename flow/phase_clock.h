@@ -24,8 +24,8 @@ public:
     int fadein = 0, fadeout = 0, toggle = 0, createdby = 0, soundandmusic = 0, specialthanks = 0, finalscore = 0;
 
 private:
+    void beginPhase(bool movement);
     void switchToAttack();
-    void switchToMovement();
     void judge();
     void dragDial();
 };

@@ -50,13 +50,23 @@ inline double rms(const std::vector<float>& s, std::size_t from, std::size_t to)
     return std::sqrt(sum / static_cast<double>(to - from));
 }
 
-// The repository's assets/sounds/ folder, found from this file's place in tests/synth/.
-inline std::string readSound(const std::string& file) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    std::ifstream in(root / "assets" / "sounds" / file);
+// The repository's assets/sounds/ folder: from the build when it says, else found from this
+// file's place in tests/synth/.
+inline std::filesystem::path soundsDir() {
+#ifdef ZEPPIK_ASSETS_DIR
+    return std::filesystem::path(ZEPPIK_ASSETS_DIR) / "sounds";
+#else
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / "sounds";
+#endif
+}
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+inline std::string readSound(const std::string& file) { return readFile(soundsDir() / file); }
 
 }  // namespace synth_test

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "runtime/synth/synth.h"
 #include "tests/synth/signal_checks.h"
@@ -59,6 +61,26 @@ TEST(SoundAssets, MusicIsASeamlessLoopOfTwentyToFortySeconds) {
     EXPECT_NEAR(peakOf(s), 0.4f, 0.01f);
     EXPECT_LT(seamStep(s), 2 * stepsBesideSeam(s));
     EXPECT_LT(seamStep(s), 3 * meanStep(s));
+}
+
+TEST(SoundAssets, EveryRecipeInTheFolderRenders) {
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(synth_test::soundsDir())) {
+        const std::string name = entry.path().filename().string();
+        const std::string text = synth_test::readFile(entry.path());
+        if (entry.path().extension() == ".sfx") {
+            const auto s = synth::renderEffect(text, name);
+            EXPECT_LE(peakOf(s), 0.5f) << name;
+            EXPECT_LT(std::fabs(s.back()), 0.01f) << name << " ends abruptly";
+            ++sounds;
+        } else if (entry.path().extension() == ".score") {
+            const auto s = synth::renderMusic(text, name);
+            EXPECT_LE(peakOf(s), 0.4f + 1e-6f) << name;
+            EXPECT_LT(seamStep(s), 2 * stepsBesideSeam(s)) << name;
+            ++sounds;
+        }
+    }
+    EXPECT_GE(sounds, 2);  // at least the click and the music
 }
 
 }  // namespace
