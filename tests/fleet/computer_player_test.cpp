@@ -121,6 +121,31 @@ TEST(ComputerPlayer, MarkerReplansBesideAnotherShipOnlyInItsFirstSteps) {
     }
 }
 
+TEST(ComputerPlayer, AMeteorUnderTheMarkerCancelsTheMoveWhereTheShipStands) {
+    for (const char* meteorKind : {"obj_Meteor2", "obj_Meteor1"}) {
+        GameHarness h;
+        startBattle(h);
+        zeppik::Ship* s = ship(h, Side::Cir, 3);  // at (1150, 350)
+        h.g().ship(Side::Cir, 3).moveto = 1;
+        auto& m = h.world().create<zeppik::CirMoveMarker>(900, 350, 3);
+        m.timer = 0;  // past its re-plan window, so a large meteor cancels too
+        struct Meteor : rt::Instance {
+            explicit Meteor(const char* k) : rt::Instance(rt::kindNamed(k)) {}
+        };
+        h.world().create<Meteor>(900, 350, meteorKind).sprite = &gameSprites().get("spr_Asteroid1");
+        h.run();  // the marker steps to its target, then the meteor's contact cancels
+        ASSERT_TRUE(marker(h, 3)) << meteorKind;
+        EXPECT_EQ(marker(h, 3)->targetx, s->x) << meteorKind;
+        EXPECT_EQ(marker(h, 3)->targety, s->y) << meteorKind;
+        EXPECT_EQ(s->speed(), 0) << meteorKind;
+        h.run();  // it jumps onto the ship and ends the order there
+        EXPECT_FALSE(marker(h, 3)) << meteorKind;
+        EXPECT_EQ(h.g().ship(Side::Cir, 3).moveto, 0) << meteorKind;
+        EXPECT_EQ(s->moved, 1);
+        EXPECT_EQ(s->attacked, 0);
+    }
+}
+
 TEST(ComputerPlayer, RealTimeCyclesAndTheirEnd) {
     GameHarness h;
     h.skipSplash();

@@ -1,6 +1,8 @@
 // What follows a match: the next level, the same level again, or the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/match.h"
 
 using namespace testing_support;
@@ -85,8 +87,12 @@ TEST(Dispatcher, OutcomesReturnToTheTitleAsTheModeSays) {
         startBattle(h, c.match);
         if (c.playerWins) win(h);
         if (c.playerLoses) lose(h);
-        h.run(203);
+        h.run(202);
+        EXPECT_EQ(adverts.shown, 0) << c.what;
+        h.run();  // the handling: the advert is shown and recorded in this frame
         EXPECT_EQ(adverts.shown, c.adverts) << c.what;
+        const auto& events = h.log().events;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "advert shown"), c.adverts) << c.what;
         EXPECT_EQ(h.count("obj_TitleScreen"), c.title ? 1 : 0) << c.what;
         EXPECT_EQ(h.count("obj_LevelSelect"), c.title ? 0 : 1) << c.what;
         EXPECT_FALSE(h.first("obj_Phazes")) << c.what;
