@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "combat/explosions.h"
 #include "combat/laser.h"
 #include "fleet/cir_move_marker.h"
 #include "fleet/computer_rule.h"
@@ -26,6 +27,8 @@ Ship::Ship(Side side, int slot) : GameObject(kindOf(side, slot)), side_(side), s
     const std::span<const LaserKind> deadly = side == Side::Tri ? std::span<const LaserKind>(kTriTakes)
                                                                 : std::span<const LaserKind>(kCirTakes);
     for (LaserKind k : deadly) onContact(Laser::kindOf(k), [this](rt::Instance&) { laserHit(); });
+    // A white explosion ends inside its own creation, so this never meets a live one.
+    onContact(Explosion::kKind, [this](rt::Instance&) { killPath(*this); });
 }
 
 // A running repulser timer makes the ship ignore lasers altogether.
