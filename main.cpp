@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/game.h"
+#include "base/game.h"
 #include "runtime/headless/options.h"
 #include "runtime/headless/runner.h"
 #include "runtime/sdl/app.h"

@@ -5,7 +5,7 @@
 
 #include "combat/laser.h"
 #include "fleet/ship.h"
-#include "flow/game.h"
+#include "base/game.h"
 #include "flow/level_select.h"
 #include "runtime/sdl/sprite_loader.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "flow/game.h"
+#include "base/game.h"
 
 namespace zeppik {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "flow/pilots.h"
+#include "base/pilots.h"
 
 namespace zeppik {
 

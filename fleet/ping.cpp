@@ -1,6 +1,6 @@
 #include "fleet/ping.h"
 
-#include "flow/real.h"
+#include "base/real.h"
 
 namespace zeppik {
 

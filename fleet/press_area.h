@@ -1,6 +1,6 @@
 #pragma once
-#include "flow/game.h"
-#include "flow/kinds.h"
+#include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 

@@ -13,7 +13,7 @@
 #include "damage/death_burst.h"
 #include "damage/kill_path.h"
 #include "fleet/press_area.h"
-#include "flow/pilots.h"
+#include "base/pilots.h"
 #include "runtime/angles.h"
 
 namespace zeppik {

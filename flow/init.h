@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/game.h"
+#include "base/game.h"
 
 namespace zeppik {
 

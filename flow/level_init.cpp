@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/game.h"
-#include "flow/kinds.h"
+#include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 

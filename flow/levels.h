@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "flow/game_state.h"
+#include "base/game_state.h"
 
 namespace zeppik {
 

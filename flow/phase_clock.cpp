@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fleet/ship.h"
-#include "flow/kinds.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 

@@ -1,7 +1,7 @@
 #include "frontend/back_button.h"
 
 #include "flow/level_select.h"
-#include "flow/real.h"
+#include "base/real.h"
 #include "frontend/title_screen.h"
 
 namespace zeppik {

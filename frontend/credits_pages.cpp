@@ -1,6 +1,6 @@
 #include "frontend/credits_pages.h"
 
-#include "flow/real.h"
+#include "base/real.h"
 #include "runtime/color.h"
 
 namespace zeppik {

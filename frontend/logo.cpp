@@ -1,6 +1,6 @@
 #include "frontend/logo.h"
 
-#include "flow/real.h"
+#include "base/real.h"
 
 namespace zeppik {
 

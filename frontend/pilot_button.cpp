@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "flow/pilots.h"
-#include "flow/real.h"
+#include "base/pilots.h"
+#include "base/real.h"
 #include "frontend/title_screen.h"
 
 namespace zeppik {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "flow/level_select.h"
-#include "flow/real.h"
+#include "base/real.h"
 #include "frontend/level_button.h"
 #include "frontend/back_button.h"
 #include "frontend/menu_buttons.h"

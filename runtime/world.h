@@ -16,6 +16,7 @@
 namespace rt {
 
 class SpriteSet;
+class Program;
 
 struct SoundCall {
     std::string sound;
@@ -114,9 +115,9 @@ public:
     const Sprite& sprite(std::string_view name) const;  // throws naming a missing sprite
     const Particles& particles() const { return particles_; }
 
-    // The game that owns this world (its state lives there).
-    void setOwner(void* owner) { owner_ = owner; }
-    void* owner() const { return owner_; }
+    // The program that owns this world (the game's state lives there).
+    void setOwner(Program* owner) { owner_ = owner; }
+    Program* owner() const { return owner_; }
 
 private:
     friend class Instance;
@@ -150,7 +151,7 @@ private:
     int nextId_ = 1;
     long frame_ = 0;
     FrameLog log_;
-    void* owner_ = nullptr;
+    Program* owner_ = nullptr;
 };
 
 }  // namespace rt

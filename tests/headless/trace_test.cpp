@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "flow/game.h"
+#include "base/game.h"
 #include "runtime/headless/runner.h"
 
 namespace {

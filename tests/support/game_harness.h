@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "flow/game.h"
+#include "base/game.h"
 #include "runtime/sdl/sprite_loader.h"
 
 namespace testing_support {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "flow/game_state.h"
+#include "base/game_state.h"
 #include "runtime/kind.h"
 
 namespace zeppik {

@@ -1,4 +1,4 @@
-#include "flow/game_state.h"
+#include "base/game_state.h"
 
 #include <string>
 

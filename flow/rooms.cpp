@@ -1,4 +1,6 @@
-#include "flow/game.h"
+// The game's two rooms: the splash, then Brennix, where obj_Init hands over to the title
+// screen and every match is played.
+#include "base/game.h"
 
 #include "flow/init.h"
 #include "frontend/logo.h"

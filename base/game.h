@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/game_state.h"
+#include "base/game_state.h"
 #include "runtime/program.h"
 #include "runtime/world.h"
 
