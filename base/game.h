@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game_state.h"
+#include "base/sounds.h"
 #include "runtime/program.h"
 #include "runtime/world.h"
 
@@ -29,8 +30,17 @@ public:
     Game& game() const { return *static_cast<Game*>(world().owner()); }
     GameState& g() const { return game().state(); }
     // Effect sounds play only while the Sound option is on.
-    void sound(std::string_view name) const {
-        if (g().Sound == 1) world().play(name);
+    void sound(Snd s) const {
+        if (g().Sound == 1) play(s);
+    }
+    // The sound calls themselves, for the rules that gate them their own way.
+    void play(Snd s) const { world().play(soundName(s)); }
+    void loop(Snd s) const { world().loop(soundName(s)); }
+    void stop(Snd s) const { world().stop(soundName(s)); }
+    // Stops a music loop and starts it again from its beginning.
+    void restartLoop(Snd s) const {
+        stop(s);
+        loop(s);
     }
 };
 

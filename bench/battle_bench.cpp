@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/kinds.h"
 #include "combat/laser.h"
 #include "fleet/ship.h"
 #include "base/game.h"
@@ -31,7 +32,7 @@ std::unique_ptr<zeppik::Game> battle(int level, int gameType, std::uint64_t seed
     g.Level[std::size_t(level)] = 1;
     g.Player1Character = 8;
     g.Player2Character = 13;
-    w.each(rt::kindNamed("obj_TitleScreen"), [](rt::Instance& i) { i.destroy(); });
+    w.each(zeppik::objectKind("obj_TitleScreen"), [](rt::Instance& i) { i.destroy(); });
     w.create<zeppik::LevelSelect>(0, 0);
     for (int f = 0; f < 100; ++f) {
         w.runFrame({}, nullptr);

@@ -18,7 +18,7 @@ bool battleBuilt(const rt::World& world) {
 }  // namespace
 
 void Explosion::onCreate() {
-    sound("snd_Explosion");
+    sound(Snd::Explosion);
     if (battleBuilt(world())) {
         world().effect(EffectKind::Ring, EffectSize::Small, rt::kWhite, x, y);
         world().effect(EffectKind::Spark, EffectSize::Large, rt::kWhite, x, y);
@@ -29,7 +29,7 @@ void Explosion::onCreate() {
 }
 
 void MeteorExplosion::onCreate() {
-    sound("snd_Explosion");
+    sound(Snd::Explosion);
     if (battleBuilt(world())) {
         world().effect(EffectKind::Spark, EffectSize::Large, rt::rgb(0x444444), x, y);
         world().effect(EffectKind::Star, EffectSize::Medium, rt::rgb(0x2C2C2C), x, y);
@@ -45,7 +45,7 @@ void MSExplosion::onCreate() {
         x = mothership->x + world().random().real(-100, 100);
         y = mothership->y + world().random().real(-25, 50);
     }
-    sound("snd_Explosion");
+    sound(Snd::Explosion);
     if (const auto c = burstColors(g().Player2Character)) {
         world().effect(EffectKind::Spark, EffectSize::Large, c->spark, x, y);
         world().effect(EffectKind::Star, EffectSize::Large, rt::kWhite, x, y);

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 
@@ -9,7 +10,7 @@ namespace zeppik {
 // obj_Explosion: white, where a small meteor breaks on a shield or a shockwave.
 class Explosion final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_Explosion");
+    static inline const rt::KindId kKind = objectKind("obj_Explosion");
     Explosion() : GameObject(kKind) {}
     void onCreate() override;
 };
@@ -17,7 +18,7 @@ public:
 // obj_MeteorExplosion: grey, where a meteor breaks.
 class MeteorExplosion final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_MeteorExplosion");
+    static inline const rt::KindId kKind = objectKind("obj_MeteorExplosion");
     MeteorExplosion() : GameObject(kKind) {}
     void onCreate() override;
 };
@@ -25,7 +26,7 @@ public:
 // obj_MSExplosion: one of the mothership's final blasts, in its pilot's colours.
 class MSExplosion final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_MSExplosion");
+    static inline const rt::KindId kKind = objectKind("obj_MSExplosion");
     MSExplosion() : GameObject(kKind) {}
     void onCreate() override;
 };

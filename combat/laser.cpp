@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/kinds.h"
+#include "fleet/aim_marker.h"
 #include "fleet/ship.h"
 #include "runtime/angles.h"
 
@@ -12,18 +14,25 @@ constexpr std::array<const char*, 8> kStems{"TriLazer", "DTriLazer", "CirLazer",
                                             "AILazer",  "AIDLazer",  "RLazer",   "DRLazer"};
 const char* stem(LaserKind k) { return kStems[std::size_t(k)]; }
 
+const std::vector<rt::KindId> kKinds = [] {
+    std::vector<std::string> names;
+    for (const char* s : kStems) names.push_back(std::string("obj_") + s);
+    return kindsNamed(names);
+}();
+const rt::KindId kSmallMeteor = objectKind("obj_Meteor2");
+
 constexpr double kLaserSpeed = 15;
 
 // How far the computer's aim strays on each axis, by difficulty.
 double scatter(int difficulty) { return difficulty == 1 ? 150 : difficulty == 3 ? 50 : 100; }
 }  // namespace
 
-rt::KindId Laser::kindOf(LaserKind kind) { return rt::kindNamed(std::string("obj_") + stem(kind)); }
+rt::KindId Laser::kindOf(LaserKind kind) { return kKinds[std::size_t(kind)]; }
 
 Laser::Laser(LaserKind kind) : GameObject(kindOf(kind)), kind_(kind) {}
 
-void Laser::aimAtMarker(const char* marker) {
-    if (const rt::Instance* m = world().first(rt::kindNamed(marker)))
+void Laser::aimAtMarker(Side side) {
+    if (const rt::Instance* m = world().first(AimMarker::kindOf(side)))
         setMotion(rt::pointDirection(m->x - x, m->y - y), kLaserSpeed);
 }
 
@@ -45,7 +54,7 @@ void Laser::aimLikeTheComputer() {
         const int slot = r.whole(1, kShipsPerSide);
         const rt::Instance* candidate = world().first(Ship::kindOf(Side::Tri, slot));
         target = "obj_Tri" + std::to_string(slot);
-        const rt::Instance* meteor = world().first(rt::kindNamed("obj_Meteor2"));
+        const rt::Instance* meteor = world().first(kSmallMeteor);
         if (meteor && x - 100 < meteor->x && meteor->x < x + 100 && y - 100 < meteor->y && meteor->y < y + 100) {
             candidate = meteor;
             target = "obj_Meteor2";
@@ -71,12 +80,12 @@ void Laser::onCreate() {
     }
     alpha = 0.7;
     xscale = 8;
-    sound("snd_Lazer");
+    sound(Snd::Lazer);
     switch (kind_) {
         case LaserKind::Tri:
-        case LaserKind::DTri: aimAtMarker("obj_TriTarget"); break;
+        case LaserKind::DTri: aimAtMarker(Side::Tri); break;
         case LaserKind::Cir:
-        case LaserKind::DCir: aimAtMarker("obj_CirTarget"); break;
+        case LaserKind::DCir: aimAtMarker(Side::Cir); break;
         default: aimLikeTheComputer(); break;
     }
 }
@@ -108,7 +117,7 @@ void Laser::onDestroy() {
     world().effect(rt::EffectKind::Spark, rt::EffectSize::Large, rt::rgb(0xFF0000), x, y);
     world().effect(rt::EffectKind::Star, rt::EffectSize::Medium, rt::rgb(0xFF0000), x, y);
     world().effect(rt::EffectKind::Ring, rt::EffectSize::Small, rt::rgb(0xFF0000), x, y);
-    sound("snd_Explosion");
+    sound(Snd::Explosion);
 }
 
 void Laser::traceFields(rt::FieldList& out) const {

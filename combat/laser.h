@@ -32,7 +32,7 @@ public:
     std::string target;  // computer kinds: the class aimed at
 
 private:
-    void aimAtMarker(const char* marker);
+    void aimAtMarker(Side side);
     void aimLikeTheComputer();
     bool insideImpactArea() const;
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "base/kinds.h"
+
 namespace zeppik {
 
 namespace {
@@ -10,9 +12,15 @@ namespace {
 constexpr std::array<const char*, kPowerUpKinds> kStems{"DCannon", "Shield",    "Boost",        "Shrink",
                                                         "Grow",    "Shockwave", "Invincibility"};
 const char* stem(PowerUpKind k) { return kStems[std::size_t(int(k) - 1)]; }
+
+const std::vector<rt::KindId> kKinds = [] {
+    std::vector<std::string> names;
+    for (const char* s : kStems) names.push_back(std::string("obj_") + s + "PU");
+    return kindsNamed(names);
+}();
 }  // namespace
 
-rt::KindId PowerUp::kindOf(PowerUpKind k) { return rt::kindNamed(std::string("obj_") + stem(k) + "PU"); }
+rt::KindId PowerUp::kindOf(PowerUpKind k) { return kKinds[std::size_t(int(k) - 1)]; }
 
 PowerUp::PowerUp(int kind) : GameObject(kindOf(PowerUpKind(kind))), kind_(PowerUpKind(kind)) {}
 

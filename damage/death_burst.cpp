@@ -1,11 +1,18 @@
 #include "damage/death_burst.h"
 
+#include "base/kinds.h"
 #include "damage/burst_colors.h"
 
 namespace zeppik {
 
+namespace {
+const SidedKinds kKinds = sidedKinds("obj_TriExplosion", "obj_CirExplosion");
+}
+
+rt::KindId DeathBurst::kindOf(Side side) { return kKinds[std::size_t(side)]; }
+
 void DeathBurst::onCreate() {
-    deathBurst(world(), side_ == Side::Tri ? g().Player1Character : g().Player2Character, x, y);
+    deathBurst(world(), g().pilot(side_), x, y);
     destroy();
 }
 

@@ -8,7 +8,8 @@ namespace zeppik {
 class DeathBurst final : public GameObject {
 public:
     explicit DeathBurst(Side side)
-        : GameObject(rt::kindNamed(side == Side::Tri ? "obj_TriExplosion" : "obj_CirExplosion")), side_(side) {}
+        : GameObject(kindOf(side)), side_(side) {}
+    static rt::KindId kindOf(Side side);
     void onCreate() override;
 
 private:

@@ -10,7 +10,7 @@ void killPath(Ship& ship) {
     if (ship.alpha == 0) return;
     const GameState& g = ship.g();
     rt::World& world = ship.world();
-    ship.sound("snd_Explosion");
+    ship.sound(Snd::Explosion);
     if (g.Pickup == 1) {
         ship.powerdrop = world.random().whole(1, kPowerUpKinds);
         world.create<PowerUp>(ship.x, ship.y, ship.powerdrop);
@@ -19,7 +19,7 @@ void killPath(Ship& ship) {
     if (ship.isMothership()) {
         // It stays visible and in place; its end comes with its final blasts.
         ship.destroyed = 1;
-        world.stop("snd_Music");
+        ship.stop(Snd::Music);
     } else {
         ship.alpha = 0;
     }

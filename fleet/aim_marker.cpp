@@ -1,17 +1,20 @@
 #include "fleet/aim_marker.h"
 
+#include "base/kinds.h"
 #include "fleet/touch_box.h"
 
 namespace zeppik {
 
-rt::KindId AimMarker::kindOf(Side side) {
-    return rt::kindNamed(side == Side::Tri ? "obj_TriTarget" : "obj_CirTarget");
+namespace {
+const SidedKinds kKinds = sidedKinds("obj_TriTarget", "obj_CirTarget");
 }
+
+rt::KindId AimMarker::kindOf(Side side) { return kKinds[std::size_t(side)]; }
 
 AimMarker::AimMarker(Side side) : GameObject(kindOf(side)) {}
 
 void AimMarker::onCreate() {
-    sprite = &world().sprite(kindName() == "obj_TriTarget" ? "spr_TriTarget" : "spr_CirTarget");
+    sprite = &world().sprite(kind() == kKinds[0] ? "spr_TriTarget" : "spr_CirTarget");
     depth = -10;
     setAlarm(0, 25);
 }

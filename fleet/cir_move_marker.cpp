@@ -9,9 +9,9 @@
 
 namespace zeppik {
 
-CirMoveMarker::CirMoveMarker(int slot) : GameObject(shipKind(Side::Cir, slot, "MoveTo")), slot_(slot) {
-    onContact(rt::kindNamed("obj_Meteor2"), [this](rt::Instance&) { meteorUnder(false); });
-    onContact(rt::kindNamed("obj_Meteor1"), [this](rt::Instance&) { meteorUnder(true); });
+CirMoveMarker::CirMoveMarker(int slot) : GameObject(familyKind(Family::MoveTo, Side::Cir, slot)), slot_(slot) {
+    onContact(objectKind("obj_Meteor2"), [this](rt::Instance&) { meteorUnder(false); });
+    onContact(objectKind("obj_Meteor1"), [this](rt::Instance&) { meteorUnder(true); });
     for (int other = 1; other <= kShipsPerSide; ++other)
         if (other != slot) onContact(Ship::kindOf(Side::Cir, other), [this](rt::Instance& s) { besideShip(s); });
 }

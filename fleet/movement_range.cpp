@@ -7,9 +7,11 @@
 
 namespace zeppik {
 
-rt::KindId MovementRange::kindOf(Side side) {
-    return rt::kindNamed(side == Side::Tri ? "obj_Player1MovementRange" : "obj_Player2MovementRange");
+namespace {
+const SidedKinds kKinds = sidedKinds("obj_Player1MovementRange", "obj_Player2MovementRange");
 }
+
+rt::KindId MovementRange::kindOf(Side side) { return kKinds[std::size_t(side)]; }
 
 MovementRange::MovementRange(Side side) : GameObject(kindOf(side)), side_(side) {}
 
@@ -18,7 +20,7 @@ void MovementRange::onCreate() {
     alpha = 0.3;
     xscale = yscale = 1.5;
     depth = 20;
-    sound("snd_Select");
+    sound(Snd::Select);
 }
 
 // The reach is the whole rectangle of the image at its scale, corners included.
@@ -28,7 +30,7 @@ bool MovementRange::covers(const rt::Touch& t) const {
 }
 
 void MovementRange::placeOrder(const rt::Touch& t) {
-    sound("snd_Beep");
+    sound(Snd::Beep);
     for (int slot = 1; slot <= kShipsPerSide; ++slot) {
         ShipGlobals& ship = g().ship(side_, slot);
         if (ship.select != 1) continue;

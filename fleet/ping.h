@@ -1,12 +1,13 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 
 // obj_Ping: grows and fades at the spot of a new move order over 50 frames.
 class Ping final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_Ping");
+    static inline const rt::KindId kKind = objectKind("obj_Ping");
     Ping() : GameObject(kKind) {}
     void onCreate() override;
     void onStep() override;

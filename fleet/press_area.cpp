@@ -53,7 +53,7 @@ void PressArea::releasePass(Ship& ship) {
             const rt::KindId single = Laser::kindOf(side_ == Side::Tri ? LaserKind::Tri : LaserKind::Cir);
             may = movement == 1 && !world().exists(single) && ship.moved == 0 && mine.select == 0 && mine.moveto == 0;
         } else {
-            may = !world().exists(shipKind(side_, slot_, "MoveTo")) && ship.alpha > 0.5 && mine.select == 0;
+            may = !world().exists(familyKind(Family::MoveTo, side_, slot_)) && ship.alpha > 0.5 && mine.select == 0;
         }
         if (may) select(ship);
     }

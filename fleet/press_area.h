@@ -12,7 +12,7 @@ class Ship;
 // only while a second player flies the Cir fleet.
 class PressArea final : public GameObject {
 public:
-    PressArea(Side side, int slot) : GameObject(shipKind(side, slot, "PressArea")), side_(side), slot_(slot) {}
+    PressArea(Side side, int slot) : GameObject(familyKind(Family::PressArea, side, slot)), side_(side), slot_(slot) {}
     void onStep() override;
 
 private:

@@ -91,7 +91,7 @@ void Ship::onCreate() {
     }
 }
 
-void Ship::stop() {
+void Ship::halt() {
     setHspeed(0);
     setVspeed(0);
     speedValue = 0;
@@ -100,7 +100,7 @@ void Ship::stop() {
 void Ship::steerAndArrive() {
     const GameState& s = g();
     ShipGlobals& mine = globals();
-    rt::Instance* marker = world().first(shipKind(side_, slot_, "MoveTo"));
+    rt::Instance* marker = world().first(familyKind(Family::MoveTo, side_, slot_));
     const bool turnBased = s.GameType == 1;
     const int movement = side_ == Side::Tri ? s.Player1Movement : s.Player2Movement;
     if (marker && (!turnBased || (movement == 1 && mine.moveto == 1)))
@@ -109,7 +109,7 @@ void Ship::steerAndArrive() {
     const bool testsOwnArrival = side_ == Side::Tri || !turnBased || s.TwoPlayer == 1;
     const bool needsFlag = turnBased || side_ == Side::Cir;
     if (marker && testsOwnArrival && (!needsFlag || mine.moveto == 1) && world().containsPoint(*marker, x, y)) {
-        stop();
+        halt();
         moved = 1;
         attacked = 0;
         mine.moveto = 0;
@@ -132,7 +132,7 @@ void Ship::onStep() {
 
     steerAndArrive();
     if (side_ == Side::Cir && s.TwoPlayer == 0 && s.GameType == 1) computerOrders();
-    if (s.GameType == 2 && side_ == Side::Tri && (s.victory == 1 || s.defeat == 1)) stop();
+    if (s.GameType == 2 && side_ == Side::Tri && (s.victory == 1 || s.defeat == 1)) halt();
 
     // The closing sequence: the Tri fleet drifts down once the mothership has gone.
     if (side_ == Side::Tri && s.Credits == 1) {
@@ -220,7 +220,7 @@ void Ship::realTimeMove() {
     globals().moveto = 1;
     targetx = std::clamp(x + r.real(-200, 200), 0.0, 1200.0);
     targety = std::clamp(y + r.real(-200, 200), 0.0, 700.0);
-    world().each(shipKind(side_, slot_, "MoveTo"), [](rt::Instance& m) { m.destroy(); });
+    world().each(familyKind(Family::MoveTo, side_, slot_), [](rt::Instance& m) { m.destroy(); });
     world().create<CirMoveMarker>(targetx, targety, slot_);
     setAlarm(1, r.real(100, 500));
 }

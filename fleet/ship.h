@@ -50,7 +50,7 @@ private:
     void realTimeShot();
     void laserHit();
     void steerAndArrive();
-    void stop();
+    void halt();
 
     Side side_;
     int slot_;

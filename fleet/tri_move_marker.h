@@ -8,7 +8,7 @@ namespace zeppik {
 // placed it at scale 0.3; its ship arrives when its centre lies on the marker's shape.
 class TriMoveMarker final : public GameObject {
 public:
-    explicit TriMoveMarker(int slot) : GameObject(shipKind(Side::Tri, slot, "MoveTo")) {}
+    explicit TriMoveMarker(int slot) : GameObject(familyKind(Family::MoveTo, Side::Tri, slot)) {}
     void onCreate() override;
 };
 

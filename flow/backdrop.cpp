@@ -17,18 +17,14 @@ void Backdrop::onCreate() {
 void Backdrop::onStep() {
     angle += 0.01;
     if (world().keyPressed(rt::Key::Backspace)) {
-        world().stop("snd_Vornic");
-        world().stop("snd_Credits");
+        stop(Snd::Vornic);
+        stop(Snd::Credits);
         world().create<TitleScreen>(0, 0);
         world().each(LevelSelect::kKind, [](rt::Instance& i) { i.destroy(); });
-        LevelInit(game());
+        LevelInit(game());  // removes this backdrop too; its step runs on to its end
         destroy();
-        return;
     }
-    if (world().resumed() && g().Music == 1) {
-        world().stop("snd_Music");
-        world().loop("snd_Music");
-    }
+    if (world().resumed() && g().Music == 1) restartLoop(Snd::Music);
 }
 
 void Backdrop::onKeyPress(rt::Key key) {

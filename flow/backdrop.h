@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 
@@ -8,7 +9,7 @@ namespace zeppik {
 // music restarts after the application resumes.
 class Backdrop final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_Background");
+    static inline const rt::KindId kKind = objectKind("obj_Background");
     Backdrop() : GameObject(kKind) {}
     void onCreate() override;
     void onStep() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 
@@ -7,7 +8,7 @@ namespace zeppik {
 // and hands over to the title screen.
 class Init final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_Init");
+    static inline const rt::KindId kKind = objectKind("obj_Init");
     Init() : GameObject(kKind) {}
     void onCreate() override;
 };

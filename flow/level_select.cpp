@@ -37,7 +37,7 @@ void LevelSelect::build() {
             }
         alpha = 0;
     }
-    sound("snd_NextRound");
+    sound(Snd::NextRound);
 }
 
 void LevelSelect::onDraw(rt::Canvas& canvas) {

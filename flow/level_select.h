@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 
@@ -8,7 +9,7 @@ namespace zeppik {
 // is set. Its opacity is the battle-built flag: 1 while a card is due, 0 once built.
 class LevelSelect final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_LevelSelect");
+    static inline const rt::KindId kKind = objectKind("obj_LevelSelect");
     LevelSelect() : GameObject(kKind) {}
     void onCreate() override;
     void onAlarm(int n) override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fleet/movement_range.h"
 #include "fleet/ship.h"
 #include "base/kinds.h"
 
@@ -48,7 +49,7 @@ void PhaseClock::onAlarm(int n) {
 // none may fire; in an attack phase the reverse.
 void PhaseClock::beginPhase(bool movement) {
     GameState& s = g();
-    sound("snd_NextRound");
+    sound(Snd::NextRound);
     timer = 9;
     s.Player1Movement = s.Player2Movement = movement ? 1 : 0;
     s.Player1Attack = s.Player2Attack = movement ? 0 : 1;
@@ -64,12 +65,12 @@ void PhaseClock::switchToAttack() {
     for (auto& side : s.ships)
         for (ShipGlobals& ship : side) ship.select = 0;
     eachShip(world(), [](Ship& ship) { ship.speedValue = 0; });
-    for (const char* range : {"obj_Player1MovementRange", "obj_Player2MovementRange"})
-        world().each(rt::kindNamed(range), [](rt::Instance& i) { i.destroy(); });
+    for (Side side : {Side::Tri, Side::Cir})
+        world().each(MovementRange::kindOf(side), [](rt::Instance& i) { i.destroy(); });
     // Ships flying to a marker stop where they are; ships at rest keep their speeds.
     for (Side side : {Side::Tri, Side::Cir})
         for (int slot = 1; slot <= kShipsPerSide; ++slot) {
-            const rt::KindId marker = shipKind(side, slot, "MoveTo");
+            const rt::KindId marker = familyKind(Family::MoveTo, side, slot);
             if (!world().exists(marker)) continue;
             world().each(marker, [](rt::Instance& i) { i.destroy(); });
             world().each(Ship::kindOf(side, slot), [](rt::Instance& ship) {
@@ -85,8 +86,8 @@ void PhaseClock::judge() {
     if (s.defeat == 0 && fleetDown(world(), Side::Tri)) {
         s.defeat = 1;
         if (s.Sound == 1) {
-            world().stop("snd_Music");
-            world().play(s.TwoPlayer == 1 ? "snd_Victory" : "snd_Defeat");
+            stop(Snd::Music);
+            play(s.TwoPlayer == 1 ? Snd::Victory : Snd::Defeat);
         }
     }
     if (s.victory == 0) {
@@ -97,7 +98,7 @@ void PhaseClock::judge() {
             won = mothership->destroyed == 1;
         }
         if (won) {
-            sound("snd_Victory");
+            sound(Snd::Victory);
             s.victory = 1;
         }
     }

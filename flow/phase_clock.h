@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 
@@ -9,7 +10,7 @@ namespace zeppik {
 // opacity, and it draws the dial and the outcome text.
 class PhaseClock final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_Timer");
+    static inline const rt::KindId kKind = objectKind("obj_Timer");
     PhaseClock() : GameObject(kKind) {}
     void onCreate() override;
     void onAlarm(int n) override;

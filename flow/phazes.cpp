@@ -45,7 +45,7 @@ void Phazes::outcomeSeen() {
     }
     setAlarm(0, 200);
     eachCatalogue(world(), [](rt::Instance& c) { c.setAlarm(kBuildTimer, 400); });
-    sound("snd_Click");
+    sound(Snd::Click);
 }
 
 void Phazes::carryOut() {
@@ -87,7 +87,7 @@ void Phazes::returnToTitle() {
 void Phazes::onReleasedAnywhere() {
     if (g().Credits == 1 && g().GameOver == 1) {
         // The menu music comes back with the title screen.
-        world().stop("snd_Credits");
+        stop(Snd::Credits);
         setAlarm(0, 1);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 
@@ -9,7 +10,7 @@ namespace zeppik {
 // defeat when one is available).
 class Phazes final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_Phazes");
+    static inline const rt::KindId kKind = objectKind("obj_Phazes");
     Phazes() : GameObject(kKind) {}
     void onCreate() override;
     void onStep() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 
@@ -7,7 +8,7 @@ namespace zeppik {
 // moon along and takes it away. Both sink during the closing sequence.
 class Planet final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_Planet");
+    static inline const rt::KindId kKind = objectKind("obj_Planet");
     Planet() : GameObject(kKind) {}
     void onCreate() override;
     void onStep() override;

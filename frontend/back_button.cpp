@@ -32,7 +32,7 @@ void BackButton::onHeld() {
         title->selecttimer = 0;
         title->modeselect = 1;
     }
-    sound("snd_Click");
+    sound(Snd::Click);
     destroy();
 }
 

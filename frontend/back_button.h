@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 
@@ -8,7 +9,7 @@ namespace zeppik {
 // has been seen (its `timer`, set by the title screen on any release and by a release on it).
 class BackButton final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_Back");
+    static inline const rt::KindId kKind = objectKind("obj_Back");
     BackButton() : GameObject(kKind) {}
     void onCreate() override;
     void onStep() override;

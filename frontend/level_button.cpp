@@ -1,12 +1,21 @@
 #include "frontend/level_button.h"
 
+#include "base/kinds.h"
 #include <string>
 
 #include "frontend/title_screen.h"
 
 namespace zeppik {
 
-rt::KindId LevelButton::kindOf(int level) { return rt::kindNamed("obj_Level" + std::to_string(level)); }
+namespace {
+const std::vector<rt::KindId> kKinds = [] {
+    std::vector<std::string> names;
+    for (int level = 1; level <= kLevels; ++level) names.push_back("obj_Level" + std::to_string(level));
+    return kindsNamed(names);
+}();
+}  // namespace
+
+rt::KindId LevelButton::kindOf(int level) { return kKinds.at(std::size_t(level - 1)); }
 
 void LevelButton::onCreate() {
     timer = 10;
@@ -22,7 +31,7 @@ void LevelButton::onHeld() {
     if (level_ > kChoosable || timer != 0) return;
     g().Level[std::size_t(level_)] = 1;
     if (TitleScreen* title = titleScreen(world())) title->setAlarm(0, 1);
-    sound("snd_Click");
+    sound(Snd::Click);
 }
 
 }  // namespace zeppik

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 
 namespace zeppik {
 
@@ -7,7 +8,7 @@ namespace zeppik {
 // a release while fully shown, fades out over 50 frames and then opens the main room.
 class Logo final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_Logo");
+    static inline const rt::KindId kKind = objectKind("obj_Logo");
     Logo() : GameObject(kKind) {}
     void onCreate() override;
     void onAlarm(int n) override;

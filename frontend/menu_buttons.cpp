@@ -1,5 +1,6 @@
 #include "frontend/menu_buttons.h"
 
+#include "base/kinds.h"
 #include <array>
 
 #include "frontend/back_button.h"
@@ -34,7 +35,15 @@ void write(int& flag, int value) {
 
 }  // namespace
 
-rt::KindId MenuButton::kindOf(Row row) { return rt::kindNamed(kRowSpecs[row].kind); }
+namespace {
+const std::vector<rt::KindId> kKinds = [] {
+    std::vector<const char*> names;
+    for (const RowSpec& spec : kRowSpecs) names.push_back(spec.kind);
+    return kindsNamed(names);
+}();
+}  // namespace
+
+rt::KindId MenuButton::kindOf(Row row) { return kKinds[std::size_t(row)]; }
 
 void MenuButton::onCreate() {
     timer = 10;
@@ -60,7 +69,7 @@ void MenuButton::onHeld() {
     for (int r = 0; r < kRows; ++r)
         if (spec.alsoRemoves[r]) world().each(kindOf(Row(r)), [](rt::Instance& b) { b.destroy(); });
     if (spec.opensBack && !world().exists(BackButton::kKind)) world().create<BackButton>(600, 600);
-    sound("snd_Click");
+    sound(Snd::Click);
     if (row_ == Skirmish) s.Player1Character = pilotDraw(world().random());
     destroy();
 }

@@ -1,10 +1,14 @@
 #include "frontend/option_toggle.h"
 
+#include <array>
+
+#include "base/kinds.h"
+
 namespace zeppik {
 
 namespace {
-const char* const kKinds[OptionToggle::kSettings] = {"obj_Music",     "obj_Sound",  "obj_GameType",
-                                                     "obj_ShipCount", "obj_Pickup", "obj_Difficulty"};
+const std::vector<rt::KindId> kKinds =
+    kindsNamed(std::array{"obj_Music", "obj_Sound", "obj_GameType", "obj_ShipCount", "obj_Pickup", "obj_Difficulty"});
 // The toggles' rows do not all stand on their texts: Ship Count and Pickups sit 10 px below
 // theirs and Difficulty 20 px, so each row's pad has its own origin.
 const char* const kSprites[OptionToggle::kSettings] = {"spr_OptionToggle",   "spr_OptionToggle",
@@ -12,7 +16,7 @@ const char* const kSprites[OptionToggle::kSettings] = {"spr_OptionToggle",   "sp
                                                        "spr_OptionToggle10", "spr_OptionToggle20"};
 }  // namespace
 
-rt::KindId OptionToggle::kindOf(Setting setting) { return rt::kindNamed(kKinds[setting]); }
+rt::KindId OptionToggle::kindOf(Setting setting) { return kKinds[std::size_t(setting)]; }
 
 int OptionToggle::nextValue(Setting setting, int v) {
     switch (setting) {
@@ -55,14 +59,14 @@ void OptionToggle::onHeld() {
     if (timer != 1) return;
     timer = 0;
     // Sound clicks after its step, so switching it off is silent and switching it on is heard.
-    if (setting_ != Sound) sound("snd_Click");
+    if (setting_ != Sound) sound(Snd::Click);
     int& v = value(g(), setting_);
     v = nextValue(setting_, v);
     if (setting_ == Music) {
-        if (v == 2) world().stop("snd_Music");
-        else world().loop("snd_Music");
+        if (v == 2) stop(Snd::Music);
+        else loop(Snd::Music);
     }
-    if (setting_ == Sound) sound("snd_Click");
+    if (setting_ == Sound) sound(Snd::Click);
 }
 
 }  // namespace zeppik

@@ -1,5 +1,6 @@
 #include "frontend/pilot_button.h"
 
+#include "base/kinds.h"
 #include <string>
 
 #include "base/pilots.h"
@@ -21,10 +22,16 @@ int index(int pilot) { return pilot - kFirstPilot; }
 constexpr double kPilotScale = 1.2;
 }  // namespace
 
-rt::KindId PilotButton::kindOf(int pilot) {
-    // obj_Zeppik for spr_Zeppik, and so on.
-    return rt::kindNamed("obj_" + std::string(pilotSprite(pilot) + 4));
-}
+namespace {
+// obj_Zeppik for spr_Zeppik, and so on.
+const std::vector<rt::KindId> kKinds = [] {
+    std::vector<std::string> names;
+    for (int pilot = kFirstPilot; pilot <= kLastPilot; ++pilot) names.push_back("obj_" + std::string(pilotSprite(pilot) + 4));
+    return kindsNamed(names);
+}();
+}  // namespace
+
+rt::KindId PilotButton::kindOf(int pilot) { return kKinds.at(std::size_t(index(pilot))); }
 
 PilotButton::Point PilotButton::gridPoint(int pilot) { return kGrid[index(pilot)]; }
 
@@ -53,7 +60,7 @@ void PilotButton::onHeld() {
     s.Level[1] = 1;
     for (int level = 2; level <= 10; ++level) s.Level[std::size_t(level)] = 0;
     s.Player1Character = pilot_;
-    sound("snd_Click");
+    sound(Snd::Click);
 }
 
 // The porthole behind the pilot, then the pilot at its animation frame.

@@ -33,11 +33,6 @@ void keep(rt::World& world, bool on, rt::KindId kind, Make make) {
     else if (!world.exists(kind)) make();
 }
 
-void restartMusic(rt::World& world) {
-    world.stop("snd_Music");
-    world.loop("snd_Music");
-}
-
 }  // namespace
 
 TitleScreen* titleScreen(const rt::World& world) { return world.first<TitleScreen>(TitleScreen::kKind); }
@@ -54,7 +49,7 @@ void TitleScreen::onCreate() {
     moon_ = &world().sprite("spr_Moon");
     planet_ = &world().sprite("spr_Planet");
     bgalpha = 0;
-    if (g().Music == 1) restartMusic(world());
+    if (g().Music == 1) restartLoop(Snd::Music);
 
     GameState& s = g();
     s.GameOver = 0;
@@ -139,7 +134,7 @@ void TitleScreen::onStep() {
         credits.fade();
         if (credits.toggle == 0 && same(planetlocy, kSubScreenPlanetY)) credits.startWithAdvance(*this, 40);
     }
-    if (world().resumed() && s.Music == 1) restartMusic(world());
+    if (world().resumed() && s.Music == 1) restartLoop(Snd::Music);
 }
 
 // Up to its sub-screen place while a sub-screen is open, back down to the menu's otherwise.
@@ -186,7 +181,7 @@ void TitleScreen::onReleased() {
         modeselect = 1;
         pressanykey = 0;
         planetlocy = kMenuPlanetY;
-        sound("snd_Click");
+        sound(Snd::Click);
     }
     if (g().CharacterSelect == 1) selecttimer = 1;
     world().each(BackButton::kKind, [](rt::Instance& b) { static_cast<BackButton&>(b).timer = 1; });

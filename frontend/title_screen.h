@@ -1,5 +1,6 @@
 #pragma once
 #include "base/game.h"
+#include "base/kinds.h"
 #include "frontend/credits_pages.h"
 
 namespace zeppik {
@@ -10,7 +11,7 @@ namespace zeppik {
 // is not a button. Its alarm 0 starts a match and hands over to the level catalogue.
 class TitleScreen final : public GameObject {
 public:
-    static inline const rt::KindId kKind = rt::kindNamed("obj_TitleScreen");
+    static inline const rt::KindId kKind = objectKind("obj_TitleScreen");
     // The credits pages advance on alarm 1 and fade out on alarm 2.
     static constexpr int kPageAdvanceAlarm = 1, kPageFadeOutAlarm = 2;
 

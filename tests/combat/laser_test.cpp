@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/kinds.h"
 #include "combat/laser.h"
 #include "tests/support/match.h"
 
@@ -22,7 +23,7 @@ TEST(Lasers, FlyAtFifteenTowardTheMarkerAtLaunchAndGrow) {
     GameHarness h;
     startBattle(h);
     struct Marker : rt::Instance {
-        Marker() : rt::Instance(rt::kindNamed("obj_TriTarget")) {}
+        Marker() : rt::Instance(zeppik::objectKind("obj_TriTarget")) {}
     };
     h.world().create<Marker>(400, 150 + 350);  // from (50, 150): 350 right, 350 down
     Laser& laser = h.world().create<Laser>(50, 150, LaserKind::Tri);
@@ -53,7 +54,7 @@ TEST(Lasers, PassThroughALineOfShipsDestroyingEach) {
     h.g().Pickup = 0;
     startBattle(h);
     struct Marker : rt::Instance {
-        Marker() : rt::Instance(rt::kindNamed("obj_TriTarget")) {}
+        Marker() : rt::Instance(zeppik::objectKind("obj_TriTarget")) {}
     };
     h.world().create<Marker>(1250, 350);
     for (int slot = 1; slot <= 5; ++slot) {  // line the Cir fleet up across the laser's path
@@ -72,7 +73,7 @@ TEST(Lasers, RepulserTimerMakesAShipIgnoreLasers) {
     startBattle(h);
     h.g().ship(Side::Tri, 3).RepulserTimer = 10;
     struct Marker : rt::Instance {
-        Marker() : rt::Instance(rt::kindNamed("obj_CirTarget")) {}
+        Marker() : rt::Instance(zeppik::objectKind("obj_CirTarget")) {}
     };
     h.world().create<Marker>(0, 350);
     h.world().create<Laser>(150, 350, LaserKind::Cir);

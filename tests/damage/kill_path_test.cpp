@@ -112,13 +112,3 @@ TEST(KillPath, TheMothershipIsMarkedAndStaysVisible) {
     for (const auto& s : h.log().sounds) musicStopped |= s.sound == "snd_Music" && s.op == rt::SoundCall::Op::Stop;
     EXPECT_TRUE(musicStopped);
 }
-
-TEST(MatchReset, PilotClashRule) {
-    const int cases[][4] = {{12, 12, 12, 9}, {9, 9, 9, 8}, {8, 8, 8, 9}, {10, 14, 10, 14}, {0, 0, 0, 9}};
-    for (const auto& c : cases) {
-        GameHarness h;
-        startMatch(h, {.pilot1 = c[0], .pilot2 = c[1]});
-        EXPECT_EQ(h.g().Player1Character, c[2]);
-        EXPECT_EQ(h.g().Player2Character, c[3]);
-    }
-}

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "base/kinds.h"
 #include "fleet/cir_move_marker.h"
 #include "fleet/computer_timing.h"
 #include "flow/phase_clock.h"
@@ -14,7 +15,7 @@ using zeppik::Side;
 
 namespace {
 zeppik::CirMoveMarker* marker(GameHarness& h, int slot) {
-    return h.world().first<zeppik::CirMoveMarker>(zeppik::shipKind(Side::Cir, slot, "MoveTo"));
+    return h.world().first<zeppik::CirMoveMarker>(zeppik::familyKind(zeppik::Family::MoveTo, Side::Cir, slot));
 }
 int dial(GameHarness& h) { return h.first<zeppik::PhaseClock>("obj_Timer")->timer; }
 }  // namespace
@@ -130,7 +131,7 @@ TEST(ComputerPlayer, AMeteorUnderTheMarkerCancelsTheMoveWhereTheShipStands) {
         auto& m = h.world().create<zeppik::CirMoveMarker>(900, 350, 3);
         m.timer = 0;  // past its re-plan window, so a large meteor cancels too
         struct Meteor : rt::Instance {
-            explicit Meteor(const char* k) : rt::Instance(rt::kindNamed(k)) {}
+            explicit Meteor(const char* k) : rt::Instance(zeppik::objectKind(k)) {}
         };
         h.world().create<Meteor>(900, 350, meteorKind).sprite = &gameSprites().get("spr_Asteroid1");
         h.run();  // the marker steps to its target, then the meteor's contact cancels

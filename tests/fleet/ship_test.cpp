@@ -97,7 +97,7 @@ TEST(Ships, SteersToItsMoveMarkerAndStopsOnArrival) {
     struct Marker : rt::Instance {
         explicit Marker(rt::KindId k) : rt::Instance(k) {}
     };
-    Marker& marker = h.world().create<Marker>(250, 350, zeppik::shipKind(Side::Tri, 3, "MoveTo"));
+    Marker& marker = h.world().create<Marker>(250, 350, zeppik::familyKind(zeppik::Family::MoveTo, Side::Tri, 3));
     marker.sprite = &gameSprites().get("spr_Moon");  // any image serves as its collision shape here
     marker.xscale = marker.yscale = 0.3;
     h.g().ship(Side::Tri, 3).moveto = 1;

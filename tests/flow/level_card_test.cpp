@@ -47,7 +47,7 @@ TEST(LevelCard, ShowsForOneHundredFramesThenBuildsTheLevelInOneFrame) {
     for (Side side : {Side::Tri, Side::Cir})
         for (int slot = 1; slot <= 5; ++slot) {
             EXPECT_EQ(h.world().count(zeppik::Ship::kindOf(side, slot)), 1);
-            EXPECT_EQ(h.world().count(zeppik::shipKind(side, slot, "PressArea")), 1);
+            EXPECT_EQ(h.world().count(zeppik::familyKind(zeppik::Family::PressArea, side, slot)), 1);
         }
     EXPECT_TRUE(drawFrame(h).texts.size() <= 1);  // no card once the backdrop stands
 }

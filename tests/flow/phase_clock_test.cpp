@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/kinds.h"
 #include "flow/phase_clock.h"
 #include "tests/support/match.h"
 
@@ -58,8 +59,8 @@ TEST(PhaseClock, SwitchToAttackClearsSelectionsRangesAndMarkers) {
     struct Marker : rt::Instance {
         explicit Marker(rt::KindId k) : rt::Instance(k) {}
     };
-    h.world().create<Marker>(300, 300, zeppik::shipKind(Side::Tri, 4, "MoveTo"));
-    h.world().create<Marker>(0, 0, rt::kindNamed("obj_Player1MovementRange"));
+    h.world().create<Marker>(300, 300, zeppik::familyKind(zeppik::Family::MoveTo, Side::Tri, 4));
+    h.world().create<Marker>(0, 0, zeppik::objectKind("obj_Player1MovementRange"));
     ship(h, Side::Tri, 4)->setHspeed(1);
     ship(h, Side::Cir, 5)->setVspeed(1);  // at rest as far as orders go: keeps its speed
     h.run(540);

@@ -49,7 +49,7 @@ void checkInvariants(GameHarness& h) {
         int selected = 0;
         for (int slot = 1; slot <= zeppik::kShipsPerSide; ++slot) {
             selected += g.ship(side, slot).select;
-            ASSERT_LE(h.world().count(zeppik::shipKind(side, slot, "MoveTo")), 1) << "slot " << slot;
+            ASSERT_LE(h.world().count(zeppik::familyKind(zeppik::Family::MoveTo, side, slot)), 1) << "slot " << slot;
             if (const zeppik::Ship* s = ship(h, side, slot)) ASSERT_TRUE(s->alpha == 0 || s->alpha == 1);
         }
         ASSERT_LE(selected, 1);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/kinds.h"
 #include "base/game.h"
 #include "runtime/sdl/sprite_loader.h"
 
@@ -49,10 +50,10 @@ public:
     void unpress(rt::Key k) { pending_.push_back({rt::InputEvent::Type::KeyRelease, 0, 0, 0, k}); }
     void resume() { pending_.push_back({rt::InputEvent::Type::Resume}); }
 
-    rt::Instance* first(const std::string& kind) { return world().first(rt::kindNamed(kind)); }
+    rt::Instance* first(const std::string& kind) { return world().first(zeppik::objectKind(kind)); }
     template <class T>
-    T* first(const std::string& kind) { return world().first<T>(rt::kindNamed(kind)); }
-    int count(const std::string& kind) { return world().count(rt::kindNamed(kind)); }
+    T* first(const std::string& kind) { return world().first<T>(zeppik::objectKind(kind)); }
+    int count(const std::string& kind) { return world().count(zeppik::objectKind(kind)); }
     // What the last frame run asked for.
     const rt::FrameLog& log() const { return lastLog_; }
 

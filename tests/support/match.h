@@ -1,5 +1,6 @@
 #pragma once
 // Starting a match straight from a test, as the title screen's match start does.
+#include "base/kinds.h"
 #include "flow/level_select.h"
 #include "fleet/ship.h"
 #include "tests/support/game_harness.h"
@@ -23,7 +24,7 @@ inline void startMatch(GameHarness& h, const MatchSetup& m = {}) {
     g.Level[std::size_t(m.level)] = 1;
     g.Player1Character = m.pilot1;
     g.Player2Character = m.pilot2;
-    h.world().each(rt::kindNamed("obj_TitleScreen"), [](rt::Instance& i) { i.destroy(); });
+    h.world().each(zeppik::objectKind("obj_TitleScreen"), [](rt::Instance& i) { i.destroy(); });
     h.world().create<zeppik::LevelSelect>(0, 0);
 }
 
