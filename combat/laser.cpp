@@ -113,7 +113,7 @@ bool Laser::insideImpactArea() const {
 
 // Wherever a laser ends inside its impact area before an outcome, it flashes red.
 void Laser::onDestroy() {
-    if (!insideImpactArea() || g().victory == 1 || g().defeat == 1) return;
+    if (!insideImpactArea() || g().outcome()) return;
     world().effect(rt::EffectKind::Spark, rt::EffectSize::Large, rt::rgb(0xFF0000), x, y);
     world().effect(rt::EffectKind::Star, rt::EffectSize::Medium, rt::rgb(0xFF0000), x, y);
     world().effect(rt::EffectKind::Ring, rt::EffectSize::Small, rt::rgb(0xFF0000), x, y);

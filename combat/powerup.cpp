@@ -35,7 +35,7 @@ void PowerUp::onCreate() {
 
 void PowerUp::onStep() {
     timer = std::max(timer - 1, 0);
-    if (g().victory == 1 || g().defeat == 1) destroy();
+    if (g().outcome()) destroy();
 }
 
 }  // namespace zeppik

@@ -57,7 +57,7 @@ void CirMoveMarker::onDraw(rt::Canvas& canvas) {
 void CirMoveMarker::replan() {
     const Ship* s = ship();
     if (!s) return;
-    const Target t = AIMovementCir(slot_, s->x, s->y, currentLevel(g()), world().random());
+    const Target t = AIMovementCir(slot_, s->x, s->y, g().level(), world().random());
     targetx = t.x;
     targety = t.y;
 }

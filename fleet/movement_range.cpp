@@ -57,7 +57,7 @@ void MovementRange::onStep() {
         const ShipGlobals& ship = g().ship(side_, slot);
         if (ship.select == 1 && ship.Boost == 1) xscale = yscale = 2;
     }
-    if (g().victory == 1 || g().defeat == 1) destroy();
+    if (g().outcome()) destroy();
 }
 
 }  // namespace zeppik

@@ -18,7 +18,7 @@ void PressArea::onStep() {
     if (!ship) return;
     x = ship->x;
     y = ship->y;
-    if (g().victory == 1 || g().defeat == 1) return;
+    if (g().outcome()) return;
     holdPass(*ship);
     releasePass(*ship);
 }
@@ -31,10 +31,10 @@ void PressArea::holdPass(Ship& ship) {
         if (turnBased) {
             // One aim marker of the side at a time: it blocks every other arming until it ends.
             if (world().exists(AimMarker::kindOf(side_)) || ship.attacked != 0 || ship.moved != 1) continue;
-            ship.setAlarm(0, 15);
+            ship.setAlarm(Ship::kFireAlarm, 15);
         } else {
             if (ship.alpha <= 0.5) continue;
-            ship.setAlarm(0, 5);
+            ship.setAlarm(Ship::kFireAlarm, 5);
         }
         world().create<AimMarker>(ship.x, ship.y, side_);
     }
@@ -48,7 +48,7 @@ void PressArea::releasePass(Ship& ship) {
         if (!t.released || !inBox(t, ship.x, ship.y, kHalfWidth)) continue;
         bool may;
         if (s.GameType == 1) {
-            const int movement = side_ == Side::Tri ? s.Player1Movement : s.Player2Movement;
+            const int movement = s.movement(side_);
             // A single laser of the side in flight blocks a selection; a double one does not.
             const rt::KindId single = Laser::kindOf(side_ == Side::Tri ? LaserKind::Tri : LaserKind::Cir);
             may = movement == 1 && !world().exists(single) && ship.moved == 0 && mine.select == 0 && mine.moveto == 0;

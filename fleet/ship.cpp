@@ -1,41 +1,59 @@
 #include "fleet/ship.h"
 
 #include <algorithm>
-#include <span>
+#include <array>
 
-#include "combat/explosions.h"
-#include "combat/laser.h"
-#include "fleet/cir_move_marker.h"
-#include "fleet/computer_rule.h"
-#include "fleet/computer_timing.h"
-#include "flow/levels.h"
-#include "flow/phase_clock.h"
-#include "damage/death_burst.h"
-#include "damage/kill_path.h"
-#include "fleet/press_area.h"
+#include "base/fields.h"
 #include "base/pilots.h"
+#include "base/real.h"
+#include "combat/laser.h"
+#include "damage/death_burst.h"
+#include "damage/ship_contacts.h"
+#include "fleet/computer_pilot.h"
+#include "fleet/press_area.h"
 #include "runtime/angles.h"
 
 namespace zeppik {
 
-Ship::Ship(Side side, int slot) : GameObject(kindOf(side, slot)), side_(side), slot_(slot) {
-    // Each ship takes the lasers of the other side and the reflected ones; no ship reacts
-    // to its own side's shots.
-    static constexpr LaserKind kTriTakes[] = {LaserKind::AID, LaserKind::AI, LaserKind::Cir,
-                                              LaserKind::DCir, LaserKind::R, LaserKind::DR};
-    static constexpr LaserKind kCirTakes[] = {LaserKind::Tri, LaserKind::DTri, LaserKind::R, LaserKind::DR};
-    const std::span<const LaserKind> deadly = side == Side::Tri ? std::span<const LaserKind>(kTriTakes)
-                                                                : std::span<const LaserKind>(kCirTakes);
-    for (LaserKind k : deadly) onContact(Laser::kindOf(k), [this](rt::Instance&) { laserHit(); });
-    // A white explosion ends inside its own creation, so this never meets a live one.
-    onContact(Explosion::kKind, [this](rt::Instance&) { killPath(*this); });
+namespace {
+
+// Which ships carry a field: every ship, the Cir side's, or Cir ship 1 alone.
+enum class Carriers { All, Cir, Cir1 };
+
+struct ShipField {
+    Field<Ship> field;
+    Carriers carriers = Carriers::All;
+    const char* cirName = nullptr;  // where the Cir side's name differs
+};
+
+// The ship's fields under their names in the rules, with their values at creation.
+const ShipField kFields[] = {
+    {{"moved", &Ship::moved}},
+    {{"attacked", &Ship::attacked}},
+    {{"dead", &Ship::dead}},
+    {{"trispeed", &Ship::speedValue}, Carriers::All, "cirspeed"},
+    {{"tilt", &Ship::tilt}},
+    {{"subimage", &Ship::subimage}},
+    {{"size", &Ship::size, 1}},
+    {{"powerdrop", &Ship::powerdrop}},
+    {{"attacktimer", &Ship::attacktimer}, Carriers::Cir},
+    {{"movetimer", &Ship::movetimer}, Carriers::Cir},
+    {{"targetx", &Ship::targetx}, Carriers::Cir},
+    {{"targety", &Ship::targety}, Carriers::Cir},
+    {{"destroyed", &Ship::destroyed}, Carriers::Cir1},
+    {{"explosioncounter", &Ship::explosioncounter}, Carriers::Cir1},
+    {{"mshipadd", &Ship::mshipadd}, Carriers::Cir1},
+};
+
+bool carries(const Ship& ship, Carriers c) {
+    if (c == Carriers::All) return true;
+    if (ship.side() != Side::Cir) return false;
+    return c == Carriers::Cir || ship.slot() == 1;
 }
 
-// A running repulser timer makes the ship ignore lasers altogether.
-void Ship::laserHit() {
-    if (globals().RepulserTimer > 0) return;
-    killPath(*this);
-}
+}  // namespace
+
+Ship::Ship(Side side, int slot) : GameObject(kindOf(side, slot)), side_(side), slot_(slot) { addShipContacts(*this); }
 
 // Which ships a ship count keeps: 1 keeps ship 3; 2 ships 2 and 4; 3 ships 1, 3 and 5;
 // 4 all but ship 3; 5 all. The same slots on both sides.
@@ -50,30 +68,21 @@ bool Ship::hiddenByShipCount() const {
 }
 
 void Ship::onCreate() {
-    GameState& s = g();
+    const GameState& s = g();
     rt::Random& random = world().random();
     globals().moveto = 0;
     globals().select = 0;
-    speedValue = 0;
-    moved = attacked = dead = 0;
+    for (const ShipField& f : kFields)
+        if (carries(*this, f.carriers)) setField(*this, f.field, f.field.start);
     world().create<PressArea>(x, y, side_, slot_);
     subimage = random.whole(0, 6);
-    setAlarm(8, 1);
-    tilt = 0;
+    setAlarm(kAnimationAlarm, 1);
     if (const char* name = pilotSprite(pilot())) sprite = &world().sprite(name);
     // The runtime's own frame counter of the sprite; the drawing shows subimage.
     image = random.whole(1, 8) % 8;
     imageSpeed = 0.2;
 
-    if (side_ == Side::Cir) {
-        attacktimer = random.pick(attackPool(s.Difficulty));
-        movetimer = random.pick(movePool(s.Difficulty));
-        if (s.GameType == 2) {
-            setAlarm(1, random.real(1, 500));
-            setAlarm(2, random.real(1, 500));
-        }
-        if (slot_ == 1) destroyed = explosioncounter = mshipadd = 0;
-    }
+    if (side_ == Side::Cir) computer_pilot::start(*this);
 
     if (s.Level[21] == 1 && side_ == Side::Cir) {
         if (slot_ == 1) {
@@ -102,11 +111,10 @@ void Ship::steerAndArrive() {
     ShipGlobals& mine = globals();
     rt::Instance* marker = world().first(familyKind(Family::MoveTo, side_, slot_));
     const bool turnBased = s.GameType == 1;
-    const int movement = side_ == Side::Tri ? s.Player1Movement : s.Player2Movement;
-    if (marker && (!turnBased || (movement == 1 && mine.moveto == 1)))
+    if (marker && (!turnBased || (s.movement(side_) == 1 && mine.moveto == 1)))
         setMotion(rt::pointDirection(marker->x - x, marker->y - y), speedValue);
     // A computer-flown ship in turn-based play is stopped by its marker instead.
-    const bool testsOwnArrival = side_ == Side::Tri || !turnBased || s.TwoPlayer == 1;
+    const bool testsOwnArrival = !turnBased || !computerFlown();
     const bool needsFlag = turnBased || side_ == Side::Cir;
     if (marker && testsOwnArrival && (!needsFlag || mine.moveto == 1) && world().containsPoint(*marker, x, y)) {
         halt();
@@ -119,10 +127,11 @@ void Ship::steerAndArrive() {
 
 void Ship::onStep() {
     const GameState& s = g();
-    if (hspeed() > 0) tilt = std::max(tilt - 0.1, -10.0);
-    else if (hspeed() < 0) tilt = std::min(tilt + 0.1, 10.0);
+    // Tilt, speed and scale move in whole steps, so they land on their bounds exactly.
+    if (hspeed() > 0) tilt = std::max(counted(tilt - 0.1, 10), -10.0);
+    else if (hspeed() < 0) tilt = std::min(counted(tilt + 0.1, 10), 10.0);
 
-    speedValue = std::min(speedValue + 0.05, 2.0);
+    speedValue = std::min(counted(speedValue + 0.05, 20), 2.0);
     if (s.victory == 1) speedValue = 0;
 
     if (alpha == 0) {
@@ -131,8 +140,8 @@ void Ship::onStep() {
     }
 
     steerAndArrive();
-    if (side_ == Side::Cir && s.TwoPlayer == 0 && s.GameType == 1) computerOrders();
-    if (s.GameType == 2 && side_ == Side::Tri && (s.victory == 1 || s.defeat == 1)) halt();
+    if (computerFlown() && s.GameType == 1) computer_pilot::turn(*this);
+    if (s.GameType == 2 && side_ == Side::Tri && s.outcome()) halt();
 
     // The closing sequence: the Tri fleet drifts down once the mothership has gone.
     if (side_ == Side::Tri && s.Credits == 1) {
@@ -141,8 +150,8 @@ void Ship::onStep() {
     }
 
     size = xscale;
-    if (globals().Shrink == 1) xscale = std::max(xscale - 0.01, 0.5);
-    if (globals().Grow == 1) xscale = std::min(xscale + 0.01, 1.5);
+    if (globals().Shrink == 1) xscale = std::max(counted(xscale - 0.01, 100), 0.5);
+    if (globals().Grow == 1) xscale = std::min(counted(xscale + 0.01, 100), 1.5);
     yscale = xscale;
 }
 
@@ -159,8 +168,7 @@ void Ship::fire() {
 void Ship::shoot() {
     const GameState& s = g();
     if (s.GameType == 1) {
-        const int attack = side_ == Side::Tri ? s.Player1Attack : s.Player2Attack;
-        if (attack != 1 || attacked != 0) return;
+        if (s.attack(side_) != 1 || attacked != 0) return;
         attacked = 1;
         moved = 0;
         fire();
@@ -170,68 +178,13 @@ void Ship::shoot() {
         if (world().touch(slot).held) fire();
 }
 
-void Ship::fireLikeTheComputer() {
-    if (globals().DCannon == 1) world().create<Laser>(x + 2, y + 2, LaserKind::AID);
-    else world().create<Laser>(x, y, LaserKind::AI);
-}
-
-// Turn-based, the computer fires when the dial shows its attack tick and moves when it
-// shows its move tick, each once a phase, drawing its next tick afresh.
-void Ship::computerOrders() {
-    const GameState& s = g();
-    const PhaseClock* clock = world().first<PhaseClock>(PhaseClock::kKind);
-    if (!clock) return;
-    if (clock->timer == attacktimer && s.Player2Attack == 1 && attacked == 0) {
-        attacktimer = world().random().pick(attackPool(s.Difficulty));
-        attacked = 1;
-        moved = 0;
-        fireLikeTheComputer();
-    }
-    ShipGlobals& mine = globals();
-    if (clock->timer == movetimer && s.Player2Movement == 1 && mine.moveto == 0 && moved == 0) {
-        movetimer = world().random().pick(movePool(s.Difficulty));
-        moved = 1;
-        mine.moveto = 1;
-        targetx = targety = 0;
-        const Target t = AIMovementCir(slot_, x, y, currentLevel(s), world().random());
-        targetx = t.x;
-        targety = t.y;
-        world().create<CirMoveMarker>(targetx, targety, slot_);
-        mine.select = 0;
-    }
-}
-
-// Real time: each cycle ends for good once the ship is gone, the match is over or a
-// second player flies the fleet.
-static bool computerMayAct(const Ship& ship) {
-    const GameState& s = ship.g();
-    return s.victory == 0 && s.defeat == 0 && s.TwoPlayer == 0 && ship.alpha > 0.5;
-}
-
-void Ship::realTimeShot() {
-    if (!computerMayAct(*this)) return;
-    fireLikeTheComputer();
-    setAlarm(2, world().random().real(100, 400));
-}
-
-void Ship::realTimeMove() {
-    if (!computerMayAct(*this)) return;
-    rt::Random& r = world().random();
-    globals().moveto = 1;
-    targetx = std::clamp(x + r.real(-200, 200), 0.0, 1200.0);
-    targety = std::clamp(y + r.real(-200, 200), 0.0, 700.0);
-    world().each(familyKind(Family::MoveTo, side_, slot_), [](rt::Instance& m) { m.destroy(); });
-    world().create<CirMoveMarker>(targetx, targety, slot_);
-    setAlarm(1, r.real(100, 500));
-}
-
 void Ship::onAlarm(int n) {
-    if (n == 0) shoot();
-    if (side_ == Side::Cir && n == 1) realTimeMove();
-    if (side_ == Side::Cir && n == 2) realTimeShot();
-    if (n == 8) {
+    if (n == kFireAlarm) shoot();
+    if (side_ == Side::Cir && n == kComputerMoveAlarm) computer_pilot::realTimeMove(*this);
+    if (side_ == Side::Cir && n == kComputerShotAlarm) computer_pilot::realTimeShot(*this);
+    if (n == kAnimationAlarm) {
         subimage = (subimage + 1) % 8;
-        setAlarm(8, 5);
+        setAlarm(kAnimationAlarm, 5);
     }
 }
 
@@ -240,26 +193,9 @@ void Ship::onDraw(rt::Canvas& canvas) {
 }
 
 void Ship::traceFields(rt::FieldList& out) const {
-    auto put = [&out](const char* name, double v) { out.emplace_back(name, v); };
-    put("moved", moved);
-    put("attacked", attacked);
-    put("dead", dead);
-    put(side_ == Side::Tri ? "trispeed" : "cirspeed", speedValue);
-    put("tilt", tilt);
-    put("subimage", subimage);
-    put("size", size);
-    put("powerdrop", powerdrop);
-    if (side_ == Side::Cir) {
-        put("attacktimer", attacktimer);
-        put("movetimer", movetimer);
-        put("targetx", targetx);
-        put("targety", targety);
-    }
-    if (side_ == Side::Cir && slot_ == 1) {
-        put("destroyed", destroyed);
-        put("explosioncounter", explosioncounter);
-        put("mshipadd", mshipadd);
-    }
+    for (const ShipField& f : kFields)
+        if (carries(*this, f.carriers))
+            out.emplace_back(side_ == Side::Cir && f.cirName ? f.cirName : f.field.name, fieldValue(*this, f.field));
 }
 
 }  // namespace zeppik

@@ -9,6 +9,13 @@ namespace zeppik {
 // a destroyed ship stays, invisible, until the match reset.
 class Ship final : public GameObject {
 public:
+    // The ship's alarms.
+    static constexpr int kFireAlarm = 0;          // the shot its press box arms
+    static constexpr int kComputerMoveAlarm = 1;  // the computer's real-time move
+    static constexpr int kComputerShotAlarm = 2;  // the computer's real-time shot
+    static constexpr int kRingAlarm = 4;          // the double-cannon ring pulse
+    static constexpr int kAnimationAlarm = 8;
+
     Ship(Side side, int slot);
     static rt::KindId kindOf(Side side, int slot) { return shipKind(side, slot); }
 
@@ -24,7 +31,9 @@ public:
     bool living() const { return alpha != 0; }
     // The mothership is obj_Cir1 in level 21.
     bool isMothership() const { return side_ == Side::Cir && slot_ == 1 && g().Level[21] == 1; }
-    int pilot() const { return side_ == Side::Tri ? g().Player1Character : g().Player2Character; }
+    int pilot() const { return g().pilot(side_); }
+    // Flown by the computer: a Cir ship while no second player plays.
+    bool computerFlown() const { return side_ == Side::Cir && g().TwoPlayer == 0; }
 
     int moved = 0;
     int attacked = 0;
@@ -44,16 +53,19 @@ private:
     bool hiddenByShipCount() const;
     void shoot();
     void fire();
-    void fireLikeTheComputer();
-    void computerOrders();
-    void realTimeMove();
-    void realTimeShot();
-    void laserHit();
     void steerAndArrive();
     void halt();
 
     Side side_;
     int slot_;
 };
+
+// Calls f for each of the ten ships, Tri 1 to 5 then Cir 1 to 5.
+template <class F>
+void eachShip(rt::World& world, F&& f) {
+    eachSlot([&](Side side, int slot) {
+        world.each(Ship::kindOf(side, slot), [&](rt::Instance& i) { f(static_cast<Ship&>(i)); });
+    });
+}
 
 }  // namespace zeppik

@@ -25,7 +25,7 @@ void LevelSelect::onAlarm(int n) {
 // The whole level in one frame: backdrop, planet, dispatcher (with its phase clock), then
 // the fleets at their posts; the battle-built flag turns 0 once everything exists.
 void LevelSelect::build() {
-    if (const int level = currentLevel(g())) {
+    if (const int level = g().level()) {
         const LevelRow& row = levelRow(level);
         world().create<Backdrop>(x, y);
         world().create<Planet>(row.planet.x, row.planet.y);
@@ -43,7 +43,7 @@ void LevelSelect::build() {
 void LevelSelect::onDraw(rt::Canvas& canvas) {
     if (world().exists(Backdrop::kKind)) return;
     canvas.rect(0, 0, 1400, 900, rt::kBlack, 1);
-    const int level = currentLevel(g());
+    const int level = g().level();
     if (level == 21) canvas.text("fnt_TitleScreen", "Mothership", 500, 300, rt::kWhite, 1, rt::HAlign::Left);
     else if (level >= 1)
         canvas.text("fnt_TitleScreen", "Level " + std::to_string(level), 530, 300, rt::kWhite, 1, rt::HAlign::Left);

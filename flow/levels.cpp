@@ -54,10 +54,4 @@ Point post(Formation f, Side side, int slot) {
     return {0, 0};
 }
 
-int currentLevel(const GameState& g) {
-    for (int l = 1; l <= kLevels; ++l)
-        if (g.Level[std::size_t(l)] == 1) return l;
-    return 0;
-}
-
 }  // namespace zeppik

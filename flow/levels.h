@@ -23,7 +23,4 @@ const LevelRow& levelRow(int level);
 // The post of a ship in a formation.
 Point post(Formation f, Side side, int slot);
 
-// The level whose flag is set, tested from Level1 up; 0 when none is.
-int currentLevel(const GameState& g);
-
 }  // namespace zeppik

@@ -6,7 +6,7 @@
 namespace zeppik {
 
 void Moon::onCreate() {
-    const int level = currentLevel(g());
+    const int level = g().level();
     double offset = 100, scale = level / 10.0;
     if (level >= 1 && level <= 11) {
         offset = 30 + 20 * level;

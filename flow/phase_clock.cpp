@@ -1,20 +1,30 @@
 #include "flow/phase_clock.h"
 
+#include <array>
 #include <string>
 
+#include "base/fields.h"
+#include "base/kinds.h"
 #include "fleet/movement_range.h"
 #include "fleet/ship.h"
-#include "base/kinds.h"
 
 namespace zeppik {
 
 namespace {
-template <class F>
-void eachShip(rt::World& world, F&& f) {
-    for (Side side : {Side::Tri, Side::Cir})
-        for (int slot = 1; slot <= kShipsPerSide; ++slot)
-            world.each(Ship::kindOf(side, slot), [&](rt::Instance& i) { f(static_cast<Ship&>(i)); });
-}
+// The clock's fields with their values at its creation.
+const Field<PhaseClock> kFields[] = {
+    {"timer", &PhaseClock::timer, 9},
+    {"victoryloc", &PhaseClock::victoryloc, 250},
+    {"zeppikfade", &PhaseClock::zeppikfade},
+    {"creditsfade", &PhaseClock::creditsfade},
+    {"fadein", &PhaseClock::fadein},
+    {"fadeout", &PhaseClock::fadeout},
+    {"toggle", &PhaseClock::toggle},
+    {"createdby", &PhaseClock::createdby},
+    {"soundandmusic", &PhaseClock::soundandmusic},
+    {"specialthanks", &PhaseClock::specialthanks},
+    {"finalscore", &PhaseClock::finalscore},
+};
 
 // A side is down when each of its five ships has opacity 0 (hidden ones count as down).
 bool fleetDown(const rt::World& world, Side side) {
@@ -29,17 +39,14 @@ bool fleetDown(const rt::World& world, Side side) {
 void PhaseClock::onCreate() {
     x = 605;
     y = 360;
-    timer = 9;
-    victoryloc = 250;
-    zeppikfade = creditsfade = 0;
-    fadein = fadeout = toggle = createdby = soundandmusic = specialthanks = finalscore = 0;
+    startFields<PhaseClock>(*this, kFields);
     sprite = &world().sprite("spr_Timer");
     setAlarm(1, 60);
 }
 
 void PhaseClock::onAlarm(int n) {
     if (n != 1) return;
-    if (g().victory == 0 && g().defeat == 0 && g().GameType == 1) {
+    if (!g().outcome() && g().GameType == 1) {
         --timer;
         setAlarm(1, 60);
     }
@@ -62,23 +69,21 @@ void PhaseClock::beginPhase(bool movement) {
 void PhaseClock::switchToAttack() {
     GameState& s = g();
     beginPhase(false);
-    for (auto& side : s.ships)
-        for (ShipGlobals& ship : side) ship.select = 0;
+    eachSlot([&s](Side side, int slot) { s.ship(side, slot).select = 0; });
     eachShip(world(), [](Ship& ship) { ship.speedValue = 0; });
     for (Side side : {Side::Tri, Side::Cir})
         world().each(MovementRange::kindOf(side), [](rt::Instance& i) { i.destroy(); });
     // Ships flying to a marker stop where they are; ships at rest keep their speeds.
-    for (Side side : {Side::Tri, Side::Cir})
-        for (int slot = 1; slot <= kShipsPerSide; ++slot) {
-            const rt::KindId marker = familyKind(Family::MoveTo, side, slot);
-            if (!world().exists(marker)) continue;
-            world().each(marker, [](rt::Instance& i) { i.destroy(); });
-            world().each(Ship::kindOf(side, slot), [](rt::Instance& ship) {
-                ship.setHspeed(0);
-                ship.setVspeed(0);
-            });
-            s.ship(side, slot).moveto = 0;
-        }
+    eachSlot([&](Side side, int slot) {
+        const rt::KindId marker = familyKind(Family::MoveTo, side, slot);
+        if (!world().exists(marker)) return;
+        world().each(marker, [](rt::Instance& i) { i.destroy(); });
+        world().each(Ship::kindOf(side, slot), [](rt::Instance& ship) {
+            ship.setHspeed(0);
+            ship.setVspeed(0);
+        });
+        s.ship(side, slot).moveto = 0;
+    });
 }
 
 void PhaseClock::judge() {
@@ -102,7 +107,7 @@ void PhaseClock::judge() {
             s.victory = 1;
         }
     }
-    if (s.victory == 1 || s.defeat == 1) depth = -1000;  // in front of every other object
+    if (s.outcome()) depth = -1000;  // in front of every other object
 }
 
 // The dial follows a touch inside its box while the first touch is held; each slot in
@@ -128,7 +133,7 @@ void PhaseClock::onStep() {
 
 void PhaseClock::onDraw(rt::Canvas& canvas) {
     const GameState& s = g();
-    const bool outcome = s.victory == 1 || s.defeat == 1;
+    const bool outcome = s.outcome();
     if (s.GameType == 1 && !outcome) {
         canvas.sprite(*sprite, 0, x, y, 1, 1, -110, rt::kWhite, 1);
         canvas.text("font0", std::to_string(timer), x - 14, y - 29, rt::rgb(0xFF0000), 1, rt::HAlign::Left);
@@ -143,13 +148,6 @@ void PhaseClock::onDraw(rt::Canvas& canvas) {
     }
 }
 
-void PhaseClock::traceFields(rt::FieldList& out) const {
-    const std::pair<const char*, double> fields[] = {
-        {"timer", timer},         {"victoryloc", victoryloc},       {"zeppikfade", zeppikfade},
-        {"creditsfade", creditsfade}, {"fadein", fadein},           {"fadeout", fadeout},
-        {"toggle", toggle},       {"createdby", createdby},         {"soundandmusic", soundandmusic},
-        {"specialthanks", specialthanks}, {"finalscore", finalscore}};
-    for (auto [name, v] : fields) out.emplace_back(name, v);
-}
+void PhaseClock::traceFields(rt::FieldList& out) const { zeppik::traceFields<PhaseClock>(*this, kFields, out); }
 
 }  // namespace zeppik

@@ -25,7 +25,7 @@ void Phazes::onCreate() {
 }
 
 void Phazes::onStep() {
-    if (toggle == 0 && (g().victory == 1 || g().defeat == 1)) {
+    if (toggle == 0 && g().outcome()) {
         toggle = 1;
         setAlarm(1, 1);
     }
@@ -69,8 +69,11 @@ void Phazes::carryOut() {
             break;
         }
         eachCatalogue(world(), [](rt::Instance& c) { c.setAlarm(kBuildTimer, 200); });
+    } else if (s.Music == 1) {
+        // Both fleets down in a campaign level: the pending build plays the same level again.
+        // The defeat stopped the music, so it comes back with the card.
+        restartLoop(Snd::Music);
     }
-    // Both fleets down in a campaign level: the pending build plays the same level again.
     s.victory = 0;
     s.defeat = 0;
 }

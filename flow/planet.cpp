@@ -14,7 +14,7 @@ bool closingSequence(const GameObject& from) {
 
 void Planet::onCreate() {
     world().create<Moon>(x, y);
-    const int level = currentLevel(g());
+    const int level = g().level();
     double scale = 2;  // level 21
     if (level == 1) scale = 0.2;
     else if (level == 2) scale = 0.25;

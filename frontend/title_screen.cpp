@@ -1,6 +1,9 @@
 #include "frontend/title_screen.h"
 
+#include <array>
 #include <cmath>
+
+#include "base/fields.h"
 
 #include "flow/level_select.h"
 #include "base/real.h"
@@ -17,6 +20,30 @@ namespace {
 
 constexpr double kMenuPlanetY = 1150, kSubScreenPlanetY = 350;
 constexpr double kMenuPlanetScale = 2, kSubScreenPlanetScale = 0.8;
+
+// The title screen's own fields with their values at its creation; its backdrop's turn is
+// traced as "angle".
+const Field<TitleScreen> kFields[] = {
+    {"pressanykey", &TitleScreen::pressanykey, 1},
+    {"modeselect", &TitleScreen::modeselect},
+    {"selecttimer", &TitleScreen::selecttimer},
+    {"bgalpha", &TitleScreen::bgalpha},
+    {"angle", &TitleScreen::bgangle},
+    {"brennixfade", &TitleScreen::brennixfade},
+    {"levelfade", &TitleScreen::levelfade},
+    {"optionsfade", &TitleScreen::optionsfade},
+    {"quote", &TitleScreen::quote},
+    {"quotetimer", &TitleScreen::quotetimer, 100},
+    {"quotealpha", &TitleScreen::quotealpha},
+    {"quotey", &TitleScreen::quotey, 300},
+    {"planetlocx", &TitleScreen::planetlocx, 600},
+    {"planetlocy", &TitleScreen::planetlocy, 1800},
+    {"planetxscale", &TitleScreen::planetxscale, kMenuPlanetScale},
+    {"planetyscale", &TitleScreen::planetyscale, kMenuPlanetScale},
+    {"moony", &TitleScreen::moony, 900},
+    {"moonxscale", &TitleScreen::moonxscale, kMenuPlanetScale / 1.9},
+    {"moonyscale", &TitleScreen::moonyscale, kMenuPlanetScale / 1.9},
+};
 
 // The pilot grid's buttons are created in this order, all at one point; each then moves
 // itself to its place.
@@ -48,32 +75,13 @@ void TitleScreen::onCreate() {
     backdrop_ = &world().sprite("spr_Background1");
     moon_ = &world().sprite("spr_Moon");
     planet_ = &world().sprite("spr_Planet");
-    bgalpha = 0;
     if (g().Music == 1) restartLoop(Snd::Music);
-
-    GameState& s = g();
-    s.GameOver = 0;
     x = y = 0;
-    pressanykey = 1;
-    modeselect = selecttimer = 0;
-    bgangle = 0;
-    brennixfade = levelfade = optionsfade = 0;
+    startFields<TitleScreen>(*this, kFields);
     // Rounding a uniform real in [0, 11) gives slots 0 and 11 half the chance of the others.
     quote = int(std::lround(world().random().real(0, 11)));
-    quotetimer = 100;
-    quotealpha = 0;
-    quotey = 300;
-    planetlocx = 600;
-    planetlocy = 1800;
-    planetxscale = planetyscale = kMenuPlanetScale;
-    moony = 900;
-    moonxscale = moonyscale = kMenuPlanetScale / 1.9;
-
-    s.OnePlayer = s.TwoPlayer = s.Skirmish = 0;
-    s.Options = s.CharacterSelect = s.LevelSelect = s.Credits = 0;
-    s.Player1Character = s.Player2Character = 0;
-    s.Level.fill(0);
     credits.clear();
+    for (Group group : {Group::Mode, Group::Screen, Group::Pilot, Group::Level}) g().clear(group);
 }
 
 void TitleScreen::onStep() {
@@ -233,26 +241,7 @@ void TitleScreen::restart() {
 }
 
 void TitleScreen::traceFields(rt::FieldList& out) const {
-    auto put = [&out](const char* name, double v) { out.emplace_back(name, v); };
-    put("pressanykey", pressanykey);
-    put("modeselect", modeselect);
-    put("selecttimer", selecttimer);
-    put("bgalpha", bgalpha);
-    put("angle", bgangle);
-    put("brennixfade", brennixfade);
-    put("levelfade", levelfade);
-    put("optionsfade", optionsfade);
-    put("quote", quote);
-    put("quotetimer", quotetimer);
-    put("quotealpha", quotealpha);
-    put("quotey", quotey);
-    put("planetlocx", planetlocx);
-    put("planetlocy", planetlocy);
-    put("planetxscale", planetxscale);
-    put("planetyscale", planetyscale);
-    put("moony", moony);
-    put("moonxscale", moonxscale);
-    put("moonyscale", moonyscale);
+    zeppik::traceFields<TitleScreen>(*this, kFields, out);
     credits.trace(out);
 }
 

@@ -91,11 +91,16 @@ TEST(Lasers, EndsAtTheEdgeSilentlyAndEveryLaserEndsAtAnOutcome) {
     h.run();
     EXPECT_EQ(h.count("obj_DTriLazer"), 0);
     EXPECT_EQ(impacts(h.log()), 0);
-    h.world().create<Laser>(600, 600, LaserKind::DCir);
-    h.g().defeat = 1;
-    h.run();
-    EXPECT_EQ(h.count("obj_DCirLazer"), 0);
-    EXPECT_EQ(impacts(h.log()), 0);
+    for (int* flag : {&h.g().defeat, &h.g().victory}) {
+        h.g().victory = h.g().defeat = 0;
+        for (LaserKind k : {LaserKind::Tri, LaserKind::DCir, LaserKind::AI, LaserKind::R}) h.world().create<Laser>(600, 600, k);
+        h.run();
+        EXPECT_EQ(h.count("obj_TriLazer") + h.count("obj_DCirLazer") + h.count("obj_RLazer") + h.count("obj_AILazer"), 4);
+        *flag = 1;
+        h.run();
+        EXPECT_EQ(h.count("obj_TriLazer") + h.count("obj_DCirLazer") + h.count("obj_RLazer") + h.count("obj_AILazer"), 0);
+        EXPECT_EQ(impacts(h.log()), 0);
+    }
 }
 
 TEST(Lasers, ImpactAreasPerClass) {
@@ -122,22 +127,32 @@ TEST(Lasers, ImpactAreasPerClass) {
     }
 }
 
-TEST(Lasers, ComputerLasersAimAtALivingTriShipWithinTheScatter) {
-    for (int difficulty : {1, 2, 3}) {
-        const double s = difficulty == 1 ? 150 : difficulty == 2 ? 100 : 50;
+// Launched from very far along one axis, a laser's direction tells the aim point's offset
+// on the other axis to a hundredth of a pixel.
+TEST(Lasers, ComputerAimScattersAcrossTheWholeRangeOfItsDifficultyOnBothAxes) {
+    constexpr double kFar = 1e7;
+    for (const auto& [difficulty, s] : {std::pair{1, 150.0}, {2, 100.0}, {3, 50.0}}) {
         GameHarness h;
         h.skipSplash();
         h.g().Difficulty = difficulty;
         h.g().ShipCount = 1;  // Tri 3 alone, at (50, 350)
         startBattle(h);
-        for (int i = 0; i < 40; ++i) {
-            Laser& laser = h.world().create<Laser>(1150, 350, LaserKind::AI);
-            EXPECT_EQ(laser.target, "obj_Tri3");
-            // The line from the launch point meets x 50 within the scatter of the ship.
-            const double t = (50 - 1150) / laser.hspeed();
-            EXPECT_LE(std::abs(350 + laser.vspeed() * t - 350), s + 1e-9);
-            laser.destroy();
+        double widestX = 0, widestY = 0;
+        for (int i = 0; i < 300; ++i) {
+            Laser& below = h.world().create<Laser>(50, 350 + kFar, LaserKind::AI);
+            EXPECT_EQ(below.target, "obj_Tri3");
+            const double dx = below.hspeed() / -below.vspeed() * kFar;
+            below.destroy();
+            Laser& right = h.world().create<Laser>(50 + kFar, 350, LaserKind::AI);
+            const double dy = right.vspeed() / -right.hspeed() * kFar;
+            right.destroy();
+            EXPECT_LE(std::abs(dx), s + 0.01);
+            EXPECT_LE(std::abs(dy), s + 0.01);
+            widestX = std::max(widestX, std::abs(dx));
+            widestY = std::max(widestY, std::abs(dy));
         }
+        EXPECT_GT(widestX, 0.95 * s) << "difficulty " << difficulty;
+        EXPECT_GT(widestY, 0.95 * s) << "difficulty " << difficulty;
     }
 }
 

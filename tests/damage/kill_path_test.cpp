@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "combat/powerup.h"
 #include "damage/kill_path.h"
 #include "tests/support/match.h"
@@ -57,6 +59,23 @@ TEST(KillPath, SoundDropOpacityAndTheBurstTwiceOneFrameApart) {
     EXPECT_EQ(h.count("obj_TriExplosion"), 0);
     h.run();
     EXPECT_TRUE(h.log().effects.empty());
+}
+
+TEST(KillPath, TheDropRollReachesEverySevenKinds) {
+    std::set<std::string> dropped;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        GameHarness h(seed);
+        startBattle(h);
+        // Each kill's drop is read at once: a fleet's last kill sets an outcome, which clears them.
+        zeppik::eachSlot([&](Side side, int slot) {
+            killInNextFrame(h, *ship(h, side, slot));
+            for (const rt::Instance* i : h.world().instances())
+                if (i->kindName().ends_with("PU")) dropped.insert(i->kindName());
+        });
+    }
+    const std::set<std::string> kinds = {"obj_DCannonPU", "obj_ShieldPU", "obj_BoostPU", "obj_ShrinkPU",
+                                         "obj_GrowPU", "obj_ShockwavePU", "obj_InvincibilityPU"};
+    EXPECT_EQ(dropped, kinds);
 }
 
 TEST(KillPath, DestroyedShipsTakeNoFurtherKill) {

@@ -34,8 +34,10 @@ TEST(ComputerPlayer, TimingPoolsByDifficulty) {
                 moves.insert(ship(h, Side::Cir, slot)->movetimer);
             }
         }
-        EXPECT_EQ(attacks, std::set<int>(zeppik::attackPool(difficulty))) << difficulty;
-        EXPECT_EQ(moves, std::set<int>(zeppik::movePool(difficulty))) << difficulty;
+        const std::set<int> wantAttacks[] = {{3, 4, 5, 6, 7, 8, 9}, {5, 6, 7, 8, 9}, {7, 8, 9}};
+        const std::set<int> wantMoves[] = {{4, 5, 6, 7, 8}, {5, 6, 7, 8}, {6, 7, 8}};
+        EXPECT_EQ(attacks, wantAttacks[difficulty - 1]) << difficulty;
+        EXPECT_EQ(moves, wantMoves[difficulty - 1]) << difficulty;
     }
 }
 

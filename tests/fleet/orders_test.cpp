@@ -198,3 +198,19 @@ TEST(Orders, RealTimeSelectionNeedsNoPhaseAndHoldsFireAfterTheLastHeldFrame) {
     tapAt(h, 50, 550);  // real time: selection in any phase
     EXPECT_EQ(h.g().ship(Side::Tri, 5).select, 1);
 }
+
+TEST(Orders, RealTimeHoldOnADestroyedShipArmsNoShot) {
+    GameHarness h;
+    h.skipSplash();
+    h.g().GameType = 2;
+    startBattle(h);
+    zeppik::Ship* dead = ship(h, Side::Tri, 1);
+    dead->alpha = 0;
+    h.hold(0, 50, 150);
+    h.run(3);
+    EXPECT_EQ(dead->alarm(zeppik::Ship::kFireAlarm), -1);
+    EXPECT_EQ(h.count("obj_TriTarget"), 0);
+    h.drag(0, 50, 250);  // the same hold on a living ship arms it
+    h.run();
+    EXPECT_EQ(ship(h, Side::Tri, 2)->alarm(zeppik::Ship::kFireAlarm), 5);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/support/match.h"
 
 using namespace testing_support;
@@ -45,30 +47,61 @@ TEST(Ships, SideWearsItsPilotAndAnimatesEveryFiveFrames) {
     EXPECT_EQ(ship(h, Side::Cir, 2)->sprite->name, "spr_Taco");
     const int start = tri->subimage;
     EXPECT_LE(start, 6);
-    h.run();  // the ship's second frame
-    EXPECT_EQ(tri->subimage, (start + 1) % 8);
-    h.run(5);
-    EXPECT_EQ(tri->subimage, (start + 2) % 8);
+    // The frame advances in the ship's second frame, then every fifth: frames 2, 7, 12, ...
+    for (int frame = 2; frame <= 42; ++frame) {
+        h.run();
+        EXPECT_EQ(tri->subimage, (start + 1 + (frame - 2) / 5) % 8) << "frame " << frame;
+    }
+}
+
+TEST(Ships, StartingFramesAreZeroToSixNeverSeven) {
+    std::set<int> starts;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        GameHarness h(seed);
+        startMatch(h);
+        h.run(100);
+        zeppik::eachSlot([&](Side side, int slot) { starts.insert(ship(h, side, slot)->subimage); });
+    }
+    EXPECT_EQ(starts, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST(Ships, AVictoryHoldsEveryShipsSteeringSpeedAtZero) {
+    GameHarness h;
+    startBattle(h);
+    h.run(10);
+    EXPECT_GT(ship(h, Side::Tri, 2)->speedValue, 0);
+    h.g().victory = 1;
+    h.run();
+    zeppik::eachSlot([&](Side side, int slot) { EXPECT_EQ(ship(h, side, slot)->speedValue, 0) << slot; });
+    h.g().victory = 0;
+    h.g().defeat = 1;  // a defeat holds no one's speed
+    h.run();
+    EXPECT_EQ(ship(h, Side::Cir, 4)->speedValue, 0.05);
+    EXPECT_EQ(ship(h, Side::Tri, 4)->speedValue, 0.05);
 }
 
 TEST(Ships, SpeedRampsToTwoInFortyFramesAndTiltFollowsMotion) {
     GameHarness h;
     startBattle(h);
     zeppik::Ship* s = ship(h, Side::Tri, 1);  // it took its first step in the frame it was built
-    EXPECT_NEAR(s->speedValue, 0.05, 1e-12);
-    h.run(38);
-    EXPECT_LT(s->speedValue, 2);
+    EXPECT_EQ(s->speedValue, 0.05);
+    h.run(9);
+    EXPECT_EQ(s->speedValue, 0.5);  // exactly, after ten steps
+    h.run(29);
+    EXPECT_EQ(s->speedValue, 1.95);
     h.run();
     EXPECT_EQ(s->speedValue, 2);
     s->setHspeed(0.01);  // moving right tilts it to -10 at 0.1 a frame
-    h.run(100);
-    EXPECT_NEAR(s->tilt, -10, 1e-9);
+    h.run(99);
+    EXPECT_EQ(s->tilt, -9.9);
+    h.run();
+    EXPECT_EQ(s->tilt, -10);  // exactly, at the hundredth step
     s->setHspeed(0);
     h.run(10);
-    EXPECT_NEAR(s->tilt, -10, 1e-9);  // at rest it keeps its tilt
+    EXPECT_EQ(s->tilt, -10);  // at rest it keeps its tilt
     s->setHspeed(-0.01);
     h.run();
-    EXPECT_NEAR(s->tilt, -9.9, 1e-9);
+    EXPECT_EQ(s->tilt, -9.9);
 }
 
 TEST(Ships, ShrinkAndGrowBetweenTheirBoundsWithTheDrawnSizeOneFrameBehind) {
@@ -76,18 +109,22 @@ TEST(Ships, ShrinkAndGrowBetweenTheirBoundsWithTheDrawnSizeOneFrameBehind) {
     startBattle(h);
     zeppik::Ship* s = ship(h, Side::Cir, 3);
     h.g().ship(Side::Cir, 3).Shrink = 1;
-    h.run(50);
-    EXPECT_NEAR(s->xscale, 0.5, 1e-9);
-    EXPECT_NEAR(s->size, 0.51, 1e-9);
+    h.run(49);
+    EXPECT_EQ(s->xscale, 0.51);
     h.run();
-    EXPECT_NEAR(s->size, 0.5, 1e-9);
+    EXPECT_EQ(s->xscale, 0.5);  // at the fiftieth step
+    EXPECT_EQ(s->size, 0.51);
+    h.run();
+    EXPECT_EQ(s->size, 0.5);
     EXPECT_EQ(s->yscale, s->xscale);
     h.g().ship(Side::Cir, 3).Shrink = 0;
     h.g().ship(Side::Cir, 3).Grow = 1;
-    h.run(100);
-    EXPECT_NEAR(s->xscale, 1.5, 1e-9);
+    h.run(99);
+    EXPECT_EQ(s->xscale, 1.49);
+    h.run();
+    EXPECT_EQ(s->xscale, 1.5);  // 0.5 to 1.5 in a hundred steps
     h.run(10);
-    EXPECT_NEAR(s->xscale, 1.5, 1e-9);
+    EXPECT_EQ(s->xscale, 1.5);
 }
 
 TEST(Ships, SteersToItsMoveMarkerAndStopsOnArrival) {

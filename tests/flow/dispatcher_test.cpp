@@ -107,6 +107,9 @@ TEST(Dispatcher, BothFleetsDownInACampaignPlaysTheSameLevelAgain) {
     win(h);
     lose(h);
     h.run(203);
+    // The defeat stopped the music; the rebuild starts its loop again with the card.
+    const std::vector<std::string> music = {"stop snd_Music", "loop snd_Music"};
+    EXPECT_EQ(soundCalls(h.log()), music);
     EXPECT_EQ(h.g().Level[5], 1);
     EXPECT_EQ(h.first("obj_LevelSelect")->alpha, 0);  // the flag stays at 0 through this card
     EXPECT_FALSE(h.first("obj_Background"));
@@ -135,6 +138,20 @@ TEST(Dispatcher, BackKeyAbandonsTheBattleButNotTheCard) {
     EXPECT_EQ(h.g().Player1Movement, 1);
 }
 
+// The backdrop's step runs on to its end after the back key has removed it: a resume in
+// the same frame still restarts the music, after the new title screen's own restart.
+TEST(Dispatcher, TheBackKeysStepRunsOnToTheResume) {
+    GameHarness h;
+    startBattle(h);
+    h.press(rt::Key::Backspace);
+    h.resume();
+    h.run();
+    const std::vector<std::string> calls = {"stop snd_Vornic", "stop snd_Credits", "stop snd_Music",
+                                            "loop snd_Music",  "stop snd_Music",   "loop snd_Music"};
+    EXPECT_EQ(soundCalls(h.log()), calls);
+    EXPECT_EQ(h.count("obj_TitleScreen"), 1);
+}
+
 TEST(Dispatcher, EscapeEndsTheGameOnlyWhileALevelIsOnScreen) {
     GameHarness h;
     startMatch(h);
@@ -155,9 +172,8 @@ TEST(Dispatcher, ResumeRestartsTheMusicWhenItIsOn) {
         startBattle(h);
         h.resume();
         h.run();
-        std::vector<std::string> calls;
-        for (const auto& s : h.log().sounds) calls.push_back(s.sound + (s.op == rt::SoundCall::Op::Loop ? " loop" : " stop"));
-        if (music == 1) EXPECT_EQ(calls, (std::vector<std::string>{"snd_Music stop", "snd_Music loop"}));
+        const std::vector<std::string> calls = soundCalls(h.log());
+        if (music == 1) EXPECT_EQ(calls, (std::vector<std::string>{"stop snd_Music", "loop snd_Music"}));
         else EXPECT_TRUE(calls.empty());
     }
 }

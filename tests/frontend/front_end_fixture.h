@@ -79,15 +79,7 @@ protected:
     // Presses a main-menu button at its point and lifts the finger where it pressed.
     void choose(double y) { pressAndLift(600, y); }
 
-    std::vector<std::string> soundsOf(const rt::FrameLog& log) {
-        std::vector<std::string> out;
-        for (const rt::SoundCall& c : log.sounds)
-            out.push_back(std::string(c.op == rt::SoundCall::Op::Play   ? "play "
-                                      : c.op == rt::SoundCall::Op::Loop ? "loop "
-                                                                        : "stop ") +
-                          c.sound);
-        return out;
-    }
+    std::vector<std::string> soundsOf(const rt::FrameLog& log) { return testing_support::soundCalls(log); }
     int clicks() {
         int n = 0;
         for (const rt::SoundCall& c : h.log().sounds) n += c.sound == "snd_Click" && c.op == rt::SoundCall::Op::Play;

@@ -2,6 +2,7 @@
 // Drives the real game headless, frame by frame, with scripted touches and keys.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/kinds.h"
 #include "base/game.h"
@@ -13,6 +14,17 @@ namespace testing_support {
 inline const rt::SpriteSet& gameSprites() {
     static const rt::SpriteSet sprites = rt::sdl::loadSprites(ZEPPIK_ASSETS_DIR);
     return sprites;
+}
+
+// A frame's sound calls in order, as "play snd_Lazer", "loop snd_Music", "stop snd_Music".
+inline std::vector<std::string> soundCalls(const rt::FrameLog& log) {
+    std::vector<std::string> out;
+    for (const rt::SoundCall& c : log.sounds)
+        out.push_back(std::string(c.op == rt::SoundCall::Op::Play   ? "play "
+                                  : c.op == rt::SoundCall::Op::Loop ? "loop "
+                                                                    : "stop ") +
+                      c.sound);
+    return out;
 }
 
 class GameHarness {
