@@ -1,5 +1,5 @@
-// The battle's own images: sizes, strips and masks that the rules and the other code count on,
-// checked on the real files through the game's loader and rasteriser.
+// The battle's own images: the sizes, strips and masks the game's code counts on,
+// checked on the real files through the game's loader and renderer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
