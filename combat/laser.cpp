@@ -3,6 +3,8 @@
 #include <array>
 
 #include "base/kinds.h"
+#include "combat/laser_contacts.h"
+#include "combat/meteor.h"
 #include "fleet/aim_marker.h"
 #include "fleet/ship.h"
 #include "runtime/angles.h"
@@ -19,7 +21,6 @@ const std::vector<rt::KindId> kKinds = [] {
     for (const char* s : kStems) names.push_back(std::string("obj_") + s);
     return kindsNamed(names);
 }();
-const rt::KindId kSmallMeteor = objectKind("obj_Meteor2");
 
 constexpr double kLaserSpeed = 15;
 
@@ -29,7 +30,7 @@ double scatter(int difficulty) { return difficulty == 1 ? 150 : difficulty == 3 
 
 rt::KindId Laser::kindOf(LaserKind kind) { return kKinds[std::size_t(kind)]; }
 
-Laser::Laser(LaserKind kind) : GameObject(kindOf(kind)), kind_(kind) {}
+Laser::Laser(LaserKind kind) : GameObject(kindOf(kind)), kind_(kind) { addLaserContacts(*this); }
 
 void Laser::aimAtMarker(Side side) {
     if (const rt::Instance* m = world().first(AimMarker::kindOf(side)))
@@ -54,7 +55,7 @@ void Laser::aimLikeTheComputer() {
         const int slot = r.whole(1, kShipsPerSide);
         const rt::Instance* candidate = world().first(Ship::kindOf(Side::Tri, slot));
         target = "obj_Tri" + std::to_string(slot);
-        const rt::Instance* meteor = world().first(kSmallMeteor);
+        const rt::Instance* meteor = world().first(SmallMeteor::kKind);
         if (meteor && x - 100 < meteor->x && meteor->x < x + 100 && y - 100 < meteor->y && meteor->y < y + 100) {
             candidate = meteor;
             target = "obj_Meteor2";

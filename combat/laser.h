@@ -8,6 +8,7 @@ namespace zeppik {
 // The eight laser classes: single and double for player 1, player 2 and the computer, and
 // the two reflected kinds a repulser field makes.
 enum class LaserKind { Tri, DTri, Cir, DCir, AI, AID, R, DR };
+inline constexpr int kLaserKinds = 8;
 
 // A laser flies a straight line at 15 px a frame, growing in length, and ends at the edge
 // of the field, at an outcome or at what stops it. No laser reacts to a ship: the ships
@@ -26,6 +27,11 @@ public:
     LaserKind kind() const { return kind_; }
     bool reflected() const { return kind_ == LaserKind::R || kind_ == LaserKind::DR; }
     bool computer() const { return kind_ == LaserKind::AI || kind_ == LaserKind::AID; }
+    // The double cannon's lasers and the reflected double: they take 2 from a shield and fly
+    // through small meteors.
+    bool twin() const {
+        return kind_ == LaserKind::DTri || kind_ == LaserKind::DCir || kind_ == LaserKind::AID || kind_ == LaserKind::DR;
+    }
 
     int powerdrop = 0;
     int timer = 0;       // reflected kinds: frames before their field contacts show an impact

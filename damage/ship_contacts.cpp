@@ -4,6 +4,7 @@
 
 #include "combat/explosions.h"
 #include "combat/laser.h"
+#include "combat/meteor.h"
 #include "damage/kill_path.h"
 #include "fleet/ship.h"
 
@@ -33,15 +34,21 @@ Partners lasersThatStrike(const Ship& ship) {
 }
 
 Partners whiteExplosion(const Ship&) { return {Explosion::kKind}; }
+Partners smallMeteor(const Ship&) { return {SmallMeteor::kKind}; }
+Partners largeMeteor(const Ship&) { return {LargeMeteor::kKind}; }
 
 // A running repulser timer makes the ship ignore lasers altogether.
 bool notImmune(const Ship& ship, const rt::Instance&) { return ship.globals().RepulserTimer <= 0; }
+// A grown ship breaks small meteors unharmed (the meteor's own handler breaks it).
+bool notGrown(const Ship& ship, const rt::Instance&) { return ship.globals().Grow <= 0.5; }
 
 void kill(Ship& ship, rt::Instance&) { killPath(ship); }
 
 // clang-format off
 const ShipContact kShipContacts[] = {
     {"lasers of the other side and reflected lasers", lasersThatStrike, notImmune, kill},
+    {"small meteors",                                 smallMeteor,      notGrown,  kill},
+    {"large meteors, whatever the ship's flags",      largeMeteor,      nullptr,   kill},
     // A white explosion ends inside its own creation, so this never meets a live one.
     {"the white explosion",                           whiteExplosion,   nullptr,   kill},
 };

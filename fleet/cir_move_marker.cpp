@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/meteor.h"
 #include "fleet/computer_rule.h"
 #include "fleet/ship.h"
 #include "flow/levels.h"
@@ -10,8 +11,8 @@
 namespace zeppik {
 
 CirMoveMarker::CirMoveMarker(int slot) : GameObject(familyKind(Family::MoveTo, Side::Cir, slot)), slot_(slot) {
-    onContact(objectKind("obj_Meteor2"), [this](rt::Instance&) { meteorUnder(false); });
-    onContact(objectKind("obj_Meteor1"), [this](rt::Instance&) { meteorUnder(true); });
+    onContact(SmallMeteor::kKind, [this](rt::Instance&) { meteorUnder(false); });
+    onContact(LargeMeteor::kKind, [this](rt::Instance&) { meteorUnder(true); });
     for (int other = 1; other <= kShipsPerSide; ++other)
         if (other != slot) onContact(Ship::kindOf(Side::Cir, other), [this](rt::Instance& s) { besideShip(s); });
 }

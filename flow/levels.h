@@ -1,7 +1,8 @@
 #pragma once
-#include <array>
+#include <vector>
 
 #include "base/game_state.h"
+#include "flow/scatter.h"
 
 namespace zeppik {
 
@@ -12,9 +13,19 @@ struct Point {
 // Where the fleets stand: ship N takes the N-th post of its side.
 enum class Formation { OuterColumns, EdgeRows, InsetRows, NearRows, InnerColumns, Mothership };
 
+// The pieces a level creates after its backdrop, planet and dispatcher, in its own order,
+// which is the order of their steps and contacts in every frame: the ten ships, the
+// background meteors, the set-up meteors and the stream timers.
+enum class Piece { Fleets, Background, Meteors, Timers };
+
+// Everything one level's build needs.
 struct LevelRow {
     Formation formation;
     Point planet;
+    std::vector<Piece> pieces;
+    Scatters background;  // the background meteors
+    Scatters meteors;     // the set-up meteors
+    bool stream0 = false, stream11 = false;  // the stream timers the build arms
 };
 
 // The row of level 1 to 21.

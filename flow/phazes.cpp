@@ -9,7 +9,6 @@
 namespace zeppik {
 
 namespace {
-constexpr int kBuildTimer = 1;  // the catalogue's alarm that builds a level
 
 template <class F>
 void eachCatalogue(rt::World& world, F&& f) {
@@ -44,7 +43,7 @@ void Phazes::outcomeSeen() {
         return;
     }
     setAlarm(0, 200);
-    eachCatalogue(world(), [](rt::Instance& c) { c.setAlarm(kBuildTimer, 400); });
+    eachCatalogue(world(), [](rt::Instance& c) { c.setAlarm(LevelSelect::kBuildAlarm, 400); });
     sound(Snd::Click);
 }
 
@@ -68,7 +67,7 @@ void Phazes::carryOut() {
             s.Level[std::size_t(level + 1)] = 1;
             break;
         }
-        eachCatalogue(world(), [](rt::Instance& c) { c.setAlarm(kBuildTimer, 200); });
+        eachCatalogue(world(), [](rt::Instance& c) { c.setAlarm(LevelSelect::kBuildAlarm, 200); });
     } else if (s.Music == 1) {
         // Both fleets down in a campaign level: the pending build plays the same level again.
         // The defeat stopped the music, so it comes back with the card.

@@ -12,12 +12,15 @@ const std::string& Instance::kindName() const { return rt::kindName(kind_); }
 void Instance::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (world_) world_->anyDestroyed_ = true;
+    if (world_) {
+        world_->anyDestroyed_ = true;
+        leftInContacts_ = world_->inContacts_;
+    }
     onDestroy();
 }
 
 void Instance::onDraw(Canvas& canvas) {
-    if (sprite) canvas.sprite(*sprite, frame(), x, y, xscale, yscale, angle, kWhite, alpha);
+    if (sprite) canvas.sprite(*sprite, frame(), x, y, xscale, yscale, angle, color, alpha);
 }
 
 int Instance::frame() const {

@@ -65,6 +65,7 @@ public:
     double xscale = 1, yscale = 1;
     double angle = 0;  // degrees counterclockwise
     double alpha = 1;
+    Color color = kWhite;  // the default drawing's tint
     int depth = 0;
     const Sprite* sprite = nullptr;
     double image = 0;       // animation frame; drawn modulo the sprite's frames
@@ -88,6 +89,7 @@ private:
     int id_ = 0;
     World* world_ = nullptr;
     bool destroyed_ = false;
+    bool leftInContacts_ = false;  // destroyed by a contact handler of the running frame
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
     std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<std::pair<KindId, ContactHandler>> contacts_;

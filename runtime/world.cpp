@@ -195,7 +195,11 @@ void World::runMotion() {
 
 // A bounding-box test on each candidate of the partner kind rejects almost every pair
 // before the pixel test; boxes are taken fresh, so handlers that move things stay exact.
+// Both handlers of a touching pair run, whichever comes first: an instance that one contact
+// handler removes gets no further handler call of its own, but stays a partner for the rest
+// of the frame's contacts (a laser that breaks a meteor still ends at it).
 void World::runCollisions() {
+    inContacts_ = true;
     const std::size_t n = instances_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Instance& self = *instances_[i];
@@ -208,12 +212,13 @@ void World::runCollisions() {
             const std::size_t m = partners.size();
             for (std::size_t j = 0; j < m && self.alive(); ++j) {
                 Instance& other = *partners[j];
-                if (&other == &self || !other.alive()) continue;
+                if (&other == &self || (!other.alive() && !other.leftInContacts_)) continue;
                 if (!overlaps(self, other)) continue;
                 self.contacts_[h].second(other);
             }
         }
     }
+    inContacts_ = false;
 }
 
 bool World::overlaps(const Instance& a, const Instance& b) const {

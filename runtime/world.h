@@ -148,6 +148,7 @@ private:
     std::array<bool, 3> keyPressed_{}, keyReleased_{};
     bool ended_ = false;
     bool anyDestroyed_ = false;
+    bool inContacts_ = false;
     int nextId_ = 1;
     long frame_ = 0;
     FrameLog log_;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "base/kinds.h"
+#include "combat/meteor.h"
 #include "fleet/cir_move_marker.h"
 #include "fleet/computer_timing.h"
 #include "flow/phase_clock.h"
@@ -132,10 +134,13 @@ TEST(ComputerPlayer, AMeteorUnderTheMarkerCancelsTheMoveWhereTheShipStands) {
         h.g().ship(Side::Cir, 3).moveto = 1;
         auto& m = h.world().create<zeppik::CirMoveMarker>(900, 350, 3);
         m.timer = 0;  // past its re-plan window, so a large meteor cancels too
-        struct Meteor : rt::Instance {
-            explicit Meteor(const char* k) : rt::Instance(zeppik::objectKind(k)) {}
-        };
-        h.world().create<Meteor>(900, 350, meteorKind).sprite = &gameSprites().get("spr_Asteroid1");
+        // Level 1 has no meteors of its own; these two stand still.
+        if (std::string(meteorKind) == "obj_Meteor1") {
+            h.world().create<zeppik::LargeMeteor>(900, 350);
+        } else {
+            auto& small = h.world().create<zeppik::SmallMeteor>(900, 350);
+            small.xspeed = small.yspeed = 0;
+        }
         h.run();  // the marker steps to its target, then the meteor's contact cancels
         ASSERT_TRUE(marker(h, 3)) << meteorKind;
         EXPECT_EQ(marker(h, 3)->targetx, s->x) << meteorKind;

@@ -98,3 +98,31 @@ TEST_F(ContactTest, DestroyedInstancesTakeNoFurtherContacts) {
     EXPECT_EQ(bHits, 0);  // both ended before b's turn came
     EXPECT_TRUE(c.alive());
 }
+
+// A laser that breaks a meteor still ends at it: the pair's second handler meets a partner
+// the first one removed, while an instance removed before the contacts is met by none.
+TEST_F(ContactTest, BothHandlersOfATouchingPairRunWhicheverRemovesItselfFirst) {
+    for (bool meteorFirst : {true, false}) {
+        t.reset();
+        Probe* first = &at(meteorFirst ? "obj_Rock" : "obj_Beam", "spr_Half", 300, 300);
+        Probe* second = &at(meteorFirst ? "obj_Beam" : "obj_Rock", "spr_Dot", 305, 300);
+        Probe& rock = meteorFirst ? *first : *second;
+        Probe& beam = meteorFirst ? *second : *first;
+        Probe& gone = at("obj_Rock", "spr_Dot", 306, 300);
+        gone.step = [](Probe& p) { p.destroy(); };  // removed in its step, before the contacts
+        int rockMet = 0, beamMet = 0;
+        rock.onContact(rt::kindNamed("obj_Beam"), [&](rt::Instance&) {
+            ++rockMet;
+            rock.destroy();
+        });
+        beam.onContact(rt::kindNamed("obj_Rock"), [&](rt::Instance&) {
+            ++beamMet;
+            beam.destroy();
+        });
+        t.frame();
+        EXPECT_EQ(rockMet, 1) << (meteorFirst ? "rock first" : "beam first");
+        EXPECT_EQ(beamMet, 1) << (meteorFirst ? "rock first" : "beam first");
+        t.frame();  // gone from the world at the end of the frame
+        EXPECT_EQ(rockMet + beamMet, 2);
+    }
+}

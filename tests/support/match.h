@@ -34,6 +34,21 @@ inline void startBattle(GameHarness& h, const MatchSetup& m = {}) {
     h.run(100);
 }
 
+// Starts the match and builds its level at once, between frames, so nothing has moved yet.
+inline zeppik::LevelSelect& buildNow(GameHarness& h, int level) {
+    startMatch(h, {.level = level});
+    auto* catalogue = h.first<zeppik::LevelSelect>("obj_LevelSelect");
+    catalogue->onAlarm(zeppik::LevelSelect::kBuildAlarm);
+    return *catalogue;
+}
+
+// Whether the instance of that id is still in the world.
+inline bool stillThere(GameHarness& h, rt::KindId kind, int id) {
+    bool present = false;
+    h.world().each(kind, [&](rt::Instance& i) { present |= i.id() == id; });
+    return present;
+}
+
 inline zeppik::Ship* ship(GameHarness& h, zeppik::Side side, int slot) {
     return h.world().first<zeppik::Ship>(zeppik::Ship::kindOf(side, slot));
 }
