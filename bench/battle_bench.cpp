@@ -86,4 +86,44 @@ void HeadlessMatch10000Frames(benchmark::State& state) {
 }
 BENCHMARK(HeadlessMatch10000Frames)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 
+// A turn-based two-player match in which nobody plays: only the meteors and streams move.
+// The ships wait far below the field, so a stray meteor never ends it.
+std::unique_ptr<zeppik::Game> meteorField(int level, int warmUpFrames) {
+    auto game = battle(level, 1, 5);
+    game->state().TwoPlayer = 1;
+    rt::World& w = game->world();
+    zeppik::eachShip(w, [](zeppik::Ship& s) { s.y += 5000; });
+    for (int f = 0; f < warmUpFrames; ++f) {
+        w.runFrame({}, nullptr);
+        w.endFrame();
+    }
+    return game;
+}
+
+void runFrames(benchmark::State& state, int level, int warmUp) {
+    auto game = meteorField(level, warmUp);
+    rt::World& w = game->world();
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % 500 == 0) {  // start again before the field thins out
+            state.PauseTiming();
+            game = meteorField(level, warmUp);
+            state.ResumeTiming();
+        }
+        rt::World& world = game->world();
+        world.runFrame({}, nullptr);
+        world.endFrame();
+    }
+    state.SetLabel(std::to_string(game->world().instances().size()) + " instances");
+    (void)w;
+}
+
+// Level 18 as it starts: 66 small meteors and 60 background meteors.
+void Level18Frame(benchmark::State& state) { runFrames(state, 18, 0); }
+BENCHMARK(Level18Frame)->Unit(benchmark::kMicrosecond);
+
+// Level 20 after 20,000 frames of its background stream.
+void Level20After20000FramesFrame(benchmark::State& state) { runFrames(state, 20, 20000); }
+BENCHMARK(Level20After20000FramesFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
 }  // namespace

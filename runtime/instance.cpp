@@ -3,9 +3,30 @@
 #include <cmath>
 
 #include "runtime/angles.h"
+#include "runtime/placement.h"
 #include "runtime/world.h"
 
 namespace rt {
+
+struct Instance::Placed {
+    const Sprite* sprite;
+    double x, y, xscale, yscale, angle;
+    Placement placement;
+};
+
+Instance::Instance(KindId kind) : kind_(kind) {}
+Instance::~Instance() = default;
+
+const Placement& Instance::placement() const {
+    if (!placed_) {
+        placed_ = std::make_unique<Placed>(Placed{sprite, x, y, xscale, yscale, angle, Placement(*this)});
+        return placed_->placement;
+    }
+    Placed& p = *placed_;
+    if (p.sprite != sprite || p.x != x || p.y != y || p.xscale != xscale || p.yscale != yscale || p.angle != angle)
+        p = Placed{sprite, x, y, xscale, yscale, angle, Placement(*this)};
+    return p.placement;
+}
 
 const std::string& Instance::kindName() const { return rt::kindName(kind_); }
 

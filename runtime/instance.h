@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -13,6 +14,7 @@
 namespace rt {
 
 class World;
+class Placement;
 
 // Named values for the trace: an object's own fields, or the game's globals.
 using FieldValue = std::variant<double, std::string>;
@@ -23,8 +25,8 @@ inline constexpr int kAlarms = 12;
 // One live object of the game. Handlers are virtual; the world calls them in its frame loop.
 class Instance {
 public:
-    explicit Instance(KindId kind) : kind_(kind) {}
-    virtual ~Instance() = default;
+    explicit Instance(KindId kind);
+    virtual ~Instance();
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
 
@@ -83,6 +85,10 @@ public:
     }
     const std::vector<std::pair<KindId, ContactHandler>>& contacts() const { return contacts_; }
 
+    // Where the mask lies in the field now; worked out again only when the sprite, position,
+    // scale or angle has changed since it was last asked for.
+    const Placement& placement() const;
+
 private:
     friend class World;
     KindId kind_;
@@ -93,6 +99,8 @@ private:
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
     std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<std::pair<KindId, ContactHandler>> contacts_;
+    struct Placed;
+    mutable std::unique_ptr<Placed> placed_;
 };
 
 }  // namespace rt

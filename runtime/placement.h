@@ -12,6 +12,7 @@ struct Box {
 // position, scale (negative mirrors) and angle.
 class Placement {
 public:
+    Placement() = default;  // touches nothing
     explicit Placement(const Instance& inst);
     bool valid() const { return mask_ != nullptr; }
     const Box& box() const { return box_; }

@@ -221,13 +221,9 @@ void World::runCollisions() {
     inContacts_ = false;
 }
 
-bool World::overlaps(const Instance& a, const Instance& b) const {
-    return overlap(Placement(a), Placement(b));
-}
+bool World::overlaps(const Instance& a, const Instance& b) const { return overlap(a.placement(), b.placement()); }
 
-bool World::containsPoint(const Instance& a, double x, double y) const {
-    return Placement(a).contains(x, y);
-}
+bool World::containsPoint(const Instance& a, double x, double y) const { return a.placement().contains(x, y); }
 
 namespace {
 // Draw handlers always run, so a run that shows nothing plays exactly like one that does.

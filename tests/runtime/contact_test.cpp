@@ -126,3 +126,19 @@ TEST_F(ContactTest, BothHandlersOfATouchingPairRunWhicheverRemovesItselfFirst) {
         EXPECT_EQ(rockMet + beamMet, 2);
     }
 }
+
+// Where a mask lies is kept between questions, but follows every change of the instance.
+TEST_F(ContactTest, AMaskFollowsItsInstanceBetweenQuestions) {
+    Probe& shape = at("obj_Shape", "spr_Half", 300, 300);
+    Probe& dot = at("obj_Dot", "spr_Dot", 305, 300);
+    EXPECT_TRUE(t.world->overlaps(shape, dot));
+    shape.x = 290;  // its solid half spans x 290 to 300 now
+    EXPECT_FALSE(t.world->overlaps(shape, dot));
+    shape.xscale = 2;  // and 290 to 310 when twice as wide
+    EXPECT_TRUE(t.world->overlaps(shape, dot));
+    shape.angle = 180;  // turned round, it points left of 290
+    EXPECT_FALSE(t.world->overlaps(shape, dot));
+    shape.angle = 0;
+    shape.sprite = &t.sprites.get("spr_Dot");  // a 2 px dot at 290
+    EXPECT_FALSE(t.world->overlaps(shape, dot));
+}
