@@ -2,14 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
-#include <vector>
 
-#include "runtime/sdl/parallel.h"
 #include "runtime/sdl/svg_raster.h"
 #include "runtime/sdl/table_file.h"
 
 namespace rt::sdl {
+
+namespace {
+constexpr int kLowestLevel = -5, kHighestLevel = 2;
+constexpr double kStretch = 1.25;  // the most a texture is blown up
+
+struct Size {
+    int frameW, frameH;
+};
+Size sizeAt(const Sprite& s, double scale) {
+    return {std::max(1, int(std::lround(s.width * scale))), std::max(1, int(std::lround(s.height * scale)))};
+}
+}  // namespace
+
+int textureLevel(double drawScale) {
+    if (!(drawScale > 0)) return 0;
+    const int level = int(std::ceil(std::log2(drawScale / kStretch) - 1e-9));
+    return std::clamp(level, kLowestLevel, kHighestLevel);
+}
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteSet& sprites)
     : renderer_(renderer), sprites_(sprites) {
@@ -20,70 +37,112 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteSet& sprites)
     }
 }
 
-// The view's scale, unless the strip would then be larger than the renderer can hold.
-double SpriteTextures::scaleFor(const Sprite& s) const {
-    double r = scale_;
+// The view's scale times the level's, unless the strip would then be larger than the renderer
+// can hold.
+double SpriteTextures::scaleFor(const Sprite& s, int level) const {
+    double r = std::ldexp(scale_, level);
     if (maxW_ > 0) r = std::min(r, double(maxW_) / (double(s.width) * s.frames));
     if (maxH_ > 0) r = std::min(r, double(maxH_) / s.height);
     return r;
 }
 
-// Touches only its own entry, so different sprites can be rasterised at once.
-SpriteTextures::Raster SpriteTextures::rasterise(const Sprite& s, Entry& e, double scale) {
-    Raster r;
-    r.scale = scale;
-    const std::string who = " (" + s.name + ")";
-    if (e.svg.empty()) {
+SpriteTextures::Entry& SpriteTextures::entryOf(const Sprite& s) {
+    Entry& e = entries_[&s];
+    if (!e.svg) {
         try {
-            e.svg = readFile(s.file);
+            e.svg = std::make_shared<const std::string>(readFile(s.file));
         } catch (const std::exception& ex) {
-            r.error = std::string(ex.what()) + who;
-            return r;
+            throw std::runtime_error(std::string(ex.what()) + " (" + s.name + ")");
         }
     }
-    r.frameW = std::max(1, int(std::lround(s.width * scale)));
-    r.frameH = std::max(1, int(std::lround(s.height * scale)));
-    std::string why;
-    r.image = rasteriseSvg(e.svg, r.frameW * s.frames, r.frameH, why);
-    if (!r.image) r.error = "cannot read SVG " + s.file + who + ": " + why;
-    return r;
+    return e;
 }
 
-void SpriteTextures::upload(const Sprite& s, Entry& e, Raster r) {
-    if (!r.error.empty()) throw std::runtime_error(r.error);
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, r.image.get()));
+void SpriteTextures::upload(const Sprite& s, Level& l, SurfacePtr image, double scale) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, image.get()));
     if (!texture)
         throw std::runtime_error("cannot make a texture of " + s.file + " (" + s.name + "): " + SDL_GetError());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    e.texture = std::move(texture);
-    e.scale = r.scale;
-    e.frameW = r.frameW;
-    e.frameH = r.frameH;
+    const Size size = sizeAt(s, scale);
+    l.texture = std::move(texture);
+    l.scale = scale;
+    l.frameW = size.frameW;
+    l.frameH = size.frameH;
 }
 
-SpriteTextures::Texture SpriteTextures::get(const Sprite& s) {
-    Entry& e = entries_[&s];
-    if (stale(s, e)) upload(s, e, rasterise(s, e, scaleFor(s)));
-    return {e.texture.get(), e.scale, e.frameW, e.frameH};
+void SpriteTextures::queue(const Sprite& s, Entry& e, int level, double scale) {
+    Level& l = e.levels[level];
+    if (l.queued == scale) return;
+    const Size size = sizeAt(s, scale);
+    queue_->push({&s, level, scale, e.svg, size.frameW * s.frames, size.frameH});
+    l.queued = scale;
+}
+
+// Takes in what the thread has made, unless the view has moved on since it was asked for.
+void SpriteTextures::takeFinished() {
+    if (!queue_) return;
+    for (RasterQueue::Done& d : queue_->take()) {
+        const Sprite& s = *static_cast<const Sprite*>(d.job.owner);
+        Level& l = entries_[&s].levels[d.job.level];
+        if (l.queued == d.job.scale) l.queued = 0;
+        if (d.job.scale != scaleFor(s, d.job.level) || (l.texture && l.scale == d.job.scale)) continue;
+        if (!d.image) throw std::runtime_error("cannot read SVG " + s.file + " (" + s.name + "): " + d.error);
+        upload(s, l, std::move(d.image), d.job.scale);
+    }
+}
+
+SpriteTextures::Texture SpriteTextures::get(const Sprite& s, double drawScale) {
+    takeFinished();
+    Entry& e = entryOf(s);
+    const int level = textureLevel(drawScale);
+    const double want = scaleFor(s, level);
+    Level& l = e.levels[level];
+    if (l.texture && l.scale == want) return view(l);
+
+    if (background_) {
+        // The nearest level made so far stands in while the wanted one is made.
+        const Level* stand = nullptr;
+        int distance = 0;
+        for (const auto& [k, other] : e.levels)
+            if (other.texture && (!stand || std::abs(k - level) < distance)) {
+                stand = &other;
+                distance = std::abs(k - level);
+            }
+        if (stand) {
+            queue(s, e, level, want);
+            return view(*stand);
+        }
+        // Nothing to show yet: made here and now, and not twice.
+        if (queue_->cancel(&s, level)) l.queued = 0;
+    }
+    const Size size = sizeAt(s, want);
+    std::string why;
+    SurfacePtr image = rasteriseSvg(*e.svg, size.frameW * s.frames, size.frameH, why);
+    if (!image) throw std::runtime_error("cannot read SVG " + s.file + " (" + s.name + "): " + why);
+    upload(s, l, std::move(image), want);
+    return view(l);
 }
 
 void SpriteTextures::preload() {
-    std::vector<std::pair<const Sprite*, Entry*>> todo;
+    background_ = true;
+    if (!queue_) queue_ = std::make_unique<RasterQueue>();
     for (const Sprite* s : sprites_.all()) {
         if (s->width <= 0 || s->height <= 0 || s->frames < 1) continue;
-        Entry& e = entries_[s];  // made here, so the map stays put while the threads work
-        if (stale(*s, e)) todo.push_back({s, &e});
+        Entry& e = entryOf(*s);
+        const Level& l = e.levels[0];
+        if (!l.texture || l.scale != scaleFor(*s, 0)) queue(*s, e, 0, scaleFor(*s, 0));
     }
-    std::vector<Raster> rasters(todo.size());
-    parallelFor(todo.size(), [&](std::size_t i) {
-        rasters[i] = rasterise(*todo[i].first, *todo[i].second, scaleFor(*todo[i].first));
-    });
-    // Textures are the renderer's, made on its thread.
-    for (std::size_t i = 0; i < todo.size(); ++i) upload(*todo[i].first, *todo[i].second, std::move(rasters[i]));
+}
+
+void SpriteTextures::finishBackgroundWork() {
+    if (!queue_) return;
+    queue_->drain();
+    takeFinished();
 }
 
 void SpriteTextures::forget() {
-    for (auto& [sprite, e] : entries_) e.texture.reset();
+    for (auto& [sprite, e] : entries_)
+        for (auto& [k, l] : e.levels) l.texture.reset();
 }
 
 }  // namespace rt::sdl
