@@ -98,7 +98,7 @@ TEST(Ships, SteersToItsMoveMarkerAndStopsOnArrival) {
         explicit Marker(rt::KindId k) : rt::Instance(k) {}
     };
     Marker& marker = h.world().create<Marker>(250, 350, zeppik::shipKind(Side::Tri, 3, "MoveTo"));
-    marker.sprite = &gameSprites().get("spr_Moon");  // any image serves as its collision shape here
+    marker.sprite = &gameSprites().get("spr_TriMoveTo");  // the move marker's own collision shape
     marker.xscale = marker.yscale = 0.3;
     h.g().ship(Side::Tri, 3).moveto = 1;
     s->moved = 1;
