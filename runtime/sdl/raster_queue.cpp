@@ -25,7 +25,7 @@ void RasterQueue::push(Job job) {
     wake_.notify_one();
 }
 
-bool RasterQueue::cancel(const void* owner, int level) {
+bool RasterQueue::cancel(const void* owner, std::pair<int, int> level) {
     std::lock_guard<std::mutex> lock(mutex_);
     const auto it = std::find_if(waiting_.begin(), waiting_.end(),
                                  [&](const Job& j) { return j.owner == owner && j.level == level; });

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "runtime/sdl/sdl_handles.h"
@@ -17,8 +18,8 @@ class RasterQueue {
 public:
     struct Job {
         const void* owner;  // whose job it is, for the one who takes it
-        int level;
-        double scale;
+        std::pair<int, int> level;
+        double scaleX, scaleY;
         std::shared_ptr<const std::string> svg;
         int width, height;  // the size to rasterise at
     };
@@ -35,7 +36,7 @@ public:
 
     void push(Job job);
     // Removes a job that has not started; false when it has started or is not there.
-    bool cancel(const void* owner, int level);
+    bool cancel(const void* owner, std::pair<int, int> level);
     std::vector<Done> take();
     // Blocks until every job pushed so far is done (for tests and benchmarks).
     void drain();

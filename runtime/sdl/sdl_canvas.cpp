@@ -133,15 +133,14 @@ void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double 
     if (a == 0) return;
     State& s = *state_;
     if (offField(spr, x, y, xscale, yscale)) return;  // nothing to rasterise for what cannot be seen
-    const SpriteTextures::Texture t = s.textures.get(spr, std::max(std::abs(xscale), std::abs(yscale)));
+    const SpriteTextures::Texture t = s.textures.get(spr, xscale, yscale);
     int frame = image % spr.frames;
     if (frame < 0) frame += spr.frames;
     const SDL_Rect src{frame * t.frameW, 0, t.frameW, t.frameH};
 
     // Screen pixels per sprite pixel along each axis; the origin is where it lands after mirroring.
-    const double texel = s.scale / t.scale;
-    const double kx = std::abs(xscale) * texel * t.frameW / spr.width;
-    const double ky = std::abs(yscale) * texel * t.frameH / spr.height;
+    const double kx = std::abs(xscale) * (s.scale / t.scaleX) * t.frameW / spr.width;
+    const double ky = std::abs(yscale) * (s.scale / t.scaleY) * t.frameH / spr.height;
     const double w = spr.width * kx, h = spr.height * ky;
     const double ox = (xscale < 0 ? spr.width - spr.originX : spr.originX) * kx;
     const double oy = (yscale < 0 ? spr.height - spr.originY : spr.originY) * ky;

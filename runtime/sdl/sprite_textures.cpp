@@ -17,8 +17,8 @@ constexpr double kStretch = 1.25;  // the most a texture is blown up
 struct Size {
     int frameW, frameH;
 };
-Size sizeAt(const Sprite& s, double scale) {
-    return {std::max(1, int(std::lround(s.width * scale))), std::max(1, int(std::lround(s.height * scale)))};
+Size sizeAt(const Sprite& s, double scaleX, double scaleY) {
+    return {std::max(1, int(std::lround(s.width * scaleX))), std::max(1, int(std::lround(s.height * scaleY)))};
 }
 }  // namespace
 
@@ -37,12 +37,12 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteSet& sprites)
     }
 }
 
-// The view's scale times the level's, unless the strip would then be larger than the renderer
+// The view's scale times the levels', unless the strip would then be larger than the renderer
 // can hold.
-double SpriteTextures::scaleFor(const Sprite& s, int level) const {
-    double r = std::ldexp(scale_, level);
-    if (maxW_ > 0) r = std::min(r, double(maxW_) / (double(s.width) * s.frames));
-    if (maxH_ > 0) r = std::min(r, double(maxH_) / s.height);
+SpriteTextures::Scales SpriteTextures::scalesFor(const Sprite& s, Key key) const {
+    Scales r{std::ldexp(scale_, key.first), std::ldexp(scale_, key.second)};
+    if (maxW_ > 0) r.x = std::min(r.x, double(maxW_) / (double(s.width) * s.frames));
+    if (maxH_ > 0) r.y = std::min(r.y, double(maxH_) / s.height);
     return r;
 }
 
@@ -58,23 +58,23 @@ SpriteTextures::Entry& SpriteTextures::entryOf(const Sprite& s) {
     return e;
 }
 
-void SpriteTextures::upload(const Sprite& s, Level& l, SurfacePtr image, double scale) {
+void SpriteTextures::upload(const Sprite& s, Level& l, SurfacePtr image, Scales scale) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, image.get()));
     if (!texture)
         throw std::runtime_error("cannot make a texture of " + s.file + " (" + s.name + "): " + SDL_GetError());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    const Size size = sizeAt(s, scale);
+    const Size size = sizeAt(s, scale.x, scale.y);
     l.texture = std::move(texture);
     l.scale = scale;
     l.frameW = size.frameW;
     l.frameH = size.frameH;
 }
 
-void SpriteTextures::queue(const Sprite& s, Entry& e, int level, double scale) {
-    Level& l = e.levels[level];
+void SpriteTextures::queue(const Sprite& s, Entry& e, Key key, Scales scale) {
+    Level& l = e.levels[key];
     if (l.queued == scale) return;
-    const Size size = sizeAt(s, scale);
-    queue_->push({&s, level, scale, e.svg, size.frameW * s.frames, size.frameH});
+    const Size size = sizeAt(s, scale.x, scale.y);
+    queue_->push({&s, key, scale.x, scale.y, e.svg, size.frameW * s.frames, size.frameH});
     l.queued = scale;
 }
 
@@ -84,18 +84,19 @@ void SpriteTextures::takeFinished() {
     for (RasterQueue::Done& d : queue_->take()) {
         const Sprite& s = *static_cast<const Sprite*>(d.job.owner);
         Level& l = entries_[&s].levels[d.job.level];
-        if (l.queued == d.job.scale) l.queued = 0;
-        if (d.job.scale != scaleFor(s, d.job.level) || (l.texture && l.scale == d.job.scale)) continue;
+        const Scales made{d.job.scaleX, d.job.scaleY};
+        if (l.queued == made) l.queued = {};
+        if (!(made == scalesFor(s, d.job.level)) || (l.texture && l.scale == made)) continue;
         if (!d.image) throw std::runtime_error("cannot read SVG " + s.file + " (" + s.name + "): " + d.error);
-        upload(s, l, std::move(d.image), d.job.scale);
+        upload(s, l, std::move(d.image), made);
     }
 }
 
-SpriteTextures::Texture SpriteTextures::get(const Sprite& s, double drawScale) {
+SpriteTextures::Texture SpriteTextures::get(const Sprite& s, double xscale, double yscale) {
     takeFinished();
     Entry& e = entryOf(s);
-    const int level = textureLevel(drawScale);
-    const double want = scaleFor(s, level);
+    const Key level{textureLevel(std::abs(xscale)), textureLevel(std::abs(yscale))};
+    const Scales want = scalesFor(s, level);
     Level& l = e.levels[level];
     if (l.texture && l.scale == want) return view(l);
 
@@ -103,19 +104,21 @@ SpriteTextures::Texture SpriteTextures::get(const Sprite& s, double drawScale) {
         // The nearest level made so far stands in while the wanted one is made.
         const Level* stand = nullptr;
         int distance = 0;
-        for (const auto& [k, other] : e.levels)
-            if (other.texture && (!stand || std::abs(k - level) < distance)) {
+        for (const auto& [k, other] : e.levels) {
+            const int apart = std::abs(k.first - level.first) + std::abs(k.second - level.second);
+            if (other.texture && (!stand || apart < distance)) {
                 stand = &other;
-                distance = std::abs(k - level);
+                distance = apart;
             }
+        }
         if (stand) {
             queue(s, e, level, want);
             return view(*stand);
         }
         // Nothing to show yet: made here and now, and not twice.
-        if (queue_->cancel(&s, level)) l.queued = 0;
+        if (queue_->cancel(&s, level)) l.queued = {};
     }
-    const Size size = sizeAt(s, want);
+    const Size size = sizeAt(s, want.x, want.y);
     std::string why;
     SurfacePtr image = rasteriseSvg(*e.svg, size.frameW * s.frames, size.frameH, why);
     if (!image) throw std::runtime_error("cannot read SVG " + s.file + " (" + s.name + "): " + why);
@@ -129,8 +132,9 @@ void SpriteTextures::preload() {
     for (const Sprite* s : sprites_.all()) {
         if (s->width <= 0 || s->height <= 0 || s->frames < 1) continue;
         Entry& e = entryOf(*s);
-        const Level& l = e.levels[0];
-        if (!l.texture || l.scale != scaleFor(*s, 0)) queue(*s, e, 0, scaleFor(*s, 0));
+        const Scales own = scalesFor(*s, {0, 0});
+        const Level& l = e.levels[{0, 0}];
+        if (!l.texture || !(l.scale == own)) queue(*s, e, {0, 0}, own);
     }
 }
 

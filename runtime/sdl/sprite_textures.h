@@ -10,29 +10,30 @@
 
 namespace rt::sdl {
 
-// Which texture a sprite drawn at `drawScale` (its larger axis scale) is taken from: level k is
-// rasterised at the view's scale times 2^k. Each level serves the scales from 0.625 to 1.25
-// times its own, so a texture is never blown up by more than a quarter, nor shrunk below
-// five eighths; levels run from -5 (1/32) to 2 (4 times).
+// Which texture a sprite drawn at `drawScale` along one axis is taken from: level k is
+// rasterised at the view's scale times 2^k along that axis. Each level serves the scales from
+// 0.625 to 1.25 times its own, so a texture is never blown up by more than a quarter, nor
+// shrunk below five eighths; levels run from -5 (1/32) to 2 (4 times).
 int textureLevel(double drawScale);
 
 // Every sprite's strip as textures rasterised from its SVG near the sizes it is drawn at: one
-// per level of textureLevel, each made on first use at the view's scale, and made again when
+// per pair of levels of textureLevel (across and down, so a laser stretched eight times along
+// its flight keeps its bands), each made on first use at the view's scale, and made again when
 // the view's scale has changed. So a sprite is crisp at any scale and window size, and only
 // what is drawn is ever rasterised.
 class SpriteTextures {
 public:
     struct Texture {
         SDL_Texture* texture;
-        double scale;  // the scale it was rasterised at, relative to the sprite's own size
+        double scaleX, scaleY;  // the scales it was rasterised at, relative to the sprite's own size
         int frameW, frameH;
     };
     SpriteTextures(SDL_Renderer* renderer, const SpriteSet& sprites);
 
     void setScale(double scale) { scale_ = scale; }
-    // The texture for `s` drawn at `drawScale`. Throws std::runtime_error naming the SVG when it
-    // cannot be read.
-    Texture get(const Sprite& s, double drawScale = 1);
+    // The texture for `s` drawn at these scales (their sizes, mirroring aside). Throws
+    // std::runtime_error naming the SVG when it cannot be read.
+    Texture get(const Sprite& s, double xscale = 1, double yscale = 1);
     // From now on textures are made on a thread of their own: every sprite at its own size to
     // begin with, and each new size as it is first asked for, while the nearest size already
     // made stands in. Until then (and for screenshots, which never call it) everything is made
@@ -42,22 +43,27 @@ public:
     void forget();  // after the renderer lost its textures
 
 private:
+    using Key = std::pair<int, int>;  // the levels across and down
+    struct Scales {
+        double x = 0, y = 0;
+        bool operator==(const Scales&) const = default;
+    };
     struct Level {
         TexturePtr texture;
-        double scale = 0;
+        Scales scale;
         int frameW = 0, frameH = 0;
-        double queued = 0;  // the scale a background job is making, 0 for none
+        Scales queued;  // what a background job is making; 0 for none
     };
     struct Entry {
         std::shared_ptr<const std::string> svg;  // read once
-        std::map<int, Level> levels;
+        std::map<Key, Level> levels;
     };
-    double scaleFor(const Sprite& s, int level) const;
+    Scales scalesFor(const Sprite& s, Key key) const;
     Entry& entryOf(const Sprite& s);
-    void queue(const Sprite& s, Entry& e, int level, double scale);
+    void queue(const Sprite& s, Entry& e, Key key, Scales scale);
     void takeFinished();
-    void upload(const Sprite& s, Level& l, SurfacePtr image, double scale);
-    static Texture view(const Level& l) { return {l.texture.get(), l.scale, l.frameW, l.frameH}; }
+    void upload(const Sprite& s, Level& l, SurfacePtr image, Scales scale);
+    static Texture view(const Level& l) { return {l.texture.get(), l.scale.x, l.scale.y, l.frameW, l.frameH}; }
 
     SDL_Renderer* renderer_;
     const SpriteSet& sprites_;
