@@ -11,9 +11,6 @@
 namespace rt::sdl {
 
 namespace {
-constexpr int kLowestLevel = -5, kHighestLevel = 2;
-constexpr double kStretch = 1.25;  // the most a texture is blown up
-
 struct Size {
     int frameW, frameH;
 };
@@ -21,12 +18,6 @@ Size sizeAt(const Sprite& s, double scaleX, double scaleY) {
     return {std::max(1, int(std::lround(s.width * scaleX))), std::max(1, int(std::lround(s.height * scaleY)))};
 }
 }  // namespace
-
-int textureLevel(double drawScale) {
-    if (!(drawScale > 0)) return 0;
-    const int level = int(std::ceil(std::log2(drawScale / kStretch) - 1e-9));
-    return std::clamp(level, kLowestLevel, kHighestLevel);
-}
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteSet& sprites)
     : renderer_(renderer), sprites_(sprites) {

@@ -6,15 +6,10 @@
 
 #include "runtime/sdl/raster_queue.h"
 #include "runtime/sdl/sdl_handles.h"
+#include "runtime/sdl/texture_level.h"
 #include "runtime/sprite.h"
 
 namespace rt::sdl {
-
-// Which texture a sprite drawn at `drawScale` along one axis is taken from: level k is
-// rasterised at the view's scale times 2^k along that axis. Each level serves the scales from
-// 0.625 to 1.25 times its own, so a texture is never blown up by more than a quarter, nor
-// shrunk below five eighths; levels run from -5 (1/32) to 2 (4 times).
-int textureLevel(double drawScale);
 
 // Every sprite's strip as textures rasterised from its SVG near the sizes it is drawn at: one
 // per pair of levels of textureLevel (across and down, so a laser stretched eight times along
