@@ -20,7 +20,7 @@ void Moon::onCreate() {
     x += offset;
     y -= offset;
     xscale = yscale = scale;
-    depth = 950;  // behind its planet
+    depth = 890;  // in front of its planet, behind the battle
     sprite = &world().sprite("spr_Moon");
 }
 

@@ -11,8 +11,8 @@ constexpr int kPageFrames = 300;      // from a page's start to its fade-out
 constexpr int kBetweenPages = 200;    // from a fade-out to the next page
 constexpr int kBeforeFirstPage = 100; // a fade-out with no page yet shown
 
-// Who made the game and what it stands on. Every name is real: the fonts and libraries are
-// the Debian packages the game runs on, credited as their copyright files read.
+// Who made the game and what it stands on. Every name is real: every font and library the
+// game ships with or links, credited as the Debian packages' copyright files read.
 const std::vector<CreditsPages::Line> kCreatedBy = {
     {300, "Created by"},
     {340, "The Zeppik team"},
@@ -20,15 +20,15 @@ const std::vector<CreditsPages::Line> kCreatedBy = {
 
 const std::vector<CreditsPages::Line> kSoundAndMusic = {
     {250, "Sound and Music from the Zeppik synthesizer"},
-    {290, "built on free software and fonts:"},
-    {330, "SDL2 and SDL_mixer"},
-    {370, "SDL_image and SDL_ttf"},
-    {410, "fontconfig"},
-    {450, "GoogleTest"},
-    {490, "CMake"},
-    {530, "Play by Jonas Hecksher, Playtypes"},
-    {570, "Hyperion Sunset BRK by Brian Kent, \xC3\x86nigma fonts"},
-    {610, "DSEG7 by keshikan"},
+    {290, "SDL2, SDL_image, SDL_ttf, SDL_mixer: Sam Lantinga"},
+    {330, "nanosvg (in SDL_image): Mikko Mononen"},
+    {370, "FreeType: David Turner, Robert Wilhelm, Werner Lemberg"},
+    {410, "fontconfig: Keith Packard"},
+    {450, "Play font: Jonas Hecksher, Playtypes"},
+    {490, "Hyperion Sunset, Regenerate and Conduit BRK:"},
+    {530, "Brian Kent, \xC3\x86nigma fonts"},
+    {570, "DSEG7 Classic font: keshikan"},
+    {610, "GNU C++ library and compiler"},
     {650, "Debian GNU/Linux"},
 };
 

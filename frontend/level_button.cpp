@@ -20,7 +20,9 @@ rt::KindId LevelButton::kindOf(int level) { return kKinds.at(std::size_t(level -
 void LevelButton::onCreate() {
     timer = 10;
     xscale = 0.5;
-    sprite = &world().sprite(level_ <= kChoosable ? "spr_LevelButton" : "spr_LevelLocked");
+    // A one-digit caption is narrower, so its face sits further left to stay centred on it.
+    const char* face = level_ > kChoosable ? "spr_LevelLocked" : level_ < 10 ? "spr_LevelButton1" : "spr_LevelButton";
+    sprite = &world().sprite(face);
 }
 
 void LevelButton::onStep() {

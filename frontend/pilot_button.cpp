@@ -19,7 +19,7 @@ constexpr PilotButton::Point kGrid[] = {
 
 int index(int pilot) { return pilot - kFirstPilot; }
 
-constexpr double kPilotScale = 1.2;
+constexpr double kPilotScale = 1.2;  // the pilot fills its porthole
 }  // namespace
 
 namespace {
@@ -39,9 +39,10 @@ void PilotButton::onCreate() {
     x = gridPoint(pilot_).x;
     y = gridPoint(pilot_).y;
     alpha = 0;
-    xscale = yscale = kPilotScale;  // the pilot fills its porthole, and so does its touch area
-    sprite = &world().sprite(pilotSprite(pilot_));
-    frame_ = &world().sprite("spr_PilotFrame");
+    // The button's image is the porthole, so its touch area is the whole round face; the pilot
+    // is drawn inside it, at the porthole's frame.
+    sprite = &world().sprite("spr_PilotFrame");
+    pilotSprite_ = &world().sprite(pilotSprite(pilot_));
     image = world().random().whole(1, 8) % sprite->frames;
     imageSpeed = 0.2;
 }
@@ -63,10 +64,10 @@ void PilotButton::onHeld() {
     sound(Snd::Click);
 }
 
-// The porthole behind the pilot, then the pilot at its animation frame.
+// The porthole, then its pilot at the same animation frame.
 void PilotButton::onDraw(rt::Canvas& canvas) {
-    canvas.sprite(*frame_, 0, x, y, 1, 1, 0, rt::kWhite, alpha);
     Instance::onDraw(canvas);
+    canvas.sprite(*pilotSprite_, frame(), x, y, kPilotScale, kPilotScale, 0, rt::kWhite, alpha);
 }
 
 }  // namespace zeppik

@@ -25,7 +25,7 @@ public:
 
 private:
     int pilot_;
-    const rt::Sprite* frame_ = nullptr;
+    const rt::Sprite* pilotSprite_ = nullptr;  // drawn inside the porthole
 };
 
 }  // namespace zeppik

@@ -71,7 +71,7 @@ bool titleWordShown(const rt::World& world) {
 
 void TitleScreen::onCreate() {
     sprite = &world().sprite("spr_TitleScreen");  // its touch area: the whole screen
-    depth = 100;  // behind its buttons, whose glass faces let its labels show through
+    depth = 100;  // behind its buttons, whose clear glass lets its labels show through white
     backdrop_ = &world().sprite("spr_Background1");
     moon_ = &world().sprite("spr_Moon");
     planet_ = &world().sprite("spr_Planet");

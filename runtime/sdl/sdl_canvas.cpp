@@ -106,6 +106,8 @@ double SdlCanvas::scale() const { return state_->scale; }
 
 void SdlCanvas::preload() { state_->textures.preload(); }
 
+void SdlCanvas::finishBackgroundWork() { state_->textures.finishBackgroundWork(); }
+
 void SdlCanvas::forgetTextures() {
     state_->textures.forget();
     state_->texts.clear();
@@ -130,15 +132,15 @@ void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double 
     const Uint8 a = alphaByte(alpha);
     if (a == 0) return;
     State& s = *state_;
-    const SpriteTextures::Texture t = s.textures.get(spr);
+    if (offField(spr, x, y, xscale, yscale)) return;  // nothing to rasterise for what cannot be seen
+    const SpriteTextures::Texture t = s.textures.get(spr, xscale, yscale);
     int frame = image % spr.frames;
     if (frame < 0) frame += spr.frames;
     const SDL_Rect src{frame * t.frameW, 0, t.frameW, t.frameH};
 
     // Screen pixels per sprite pixel along each axis; the origin is where it lands after mirroring.
-    const double texel = s.scale / t.scale;
-    const double kx = std::abs(xscale) * texel * t.frameW / spr.width;
-    const double ky = std::abs(yscale) * texel * t.frameH / spr.height;
+    const double kx = std::abs(xscale) * (s.scale / t.scaleX) * t.frameW / spr.width;
+    const double ky = std::abs(yscale) * (s.scale / t.scaleY) * t.frameH / spr.height;
     const double w = spr.width * kx, h = spr.height * ky;
     const double ox = (xscale < 0 ? spr.width - spr.originX : spr.originX) * kx;
     const double oy = (yscale < 0 ? spr.height - spr.originY : spr.originY) * ky;
@@ -158,6 +160,16 @@ void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double 
     SDL_SetTextureBlendMode(t.texture, blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     // SDL turns clockwise; the game's angles turn counterclockwise.
     SDL_RenderCopyExF(s.renderer, t.texture, &src, &dst, -turn, &centre, SDL_RendererFlip(flip));
+}
+
+// Whether a sprite drawn there lies wholly outside the field, whatever its angle: the circle
+// round its image about its origin misses the field.
+bool SdlCanvas::offField(const Sprite& spr, double x, double y, double xscale, double yscale) const {
+    const double ax = std::abs(xscale), ay = std::abs(yscale);
+    const double dx = std::max(spr.originX, spr.width - spr.originX) * ax;
+    const double dy = std::max(spr.originY, spr.height - spr.originY) * ay;
+    const double reach = std::hypot(dx, dy) + 1;
+    return x + reach < 0 || y + reach < 0 || x - reach > kFieldWidth || y - reach > kFieldHeight;
 }
 
 void SdlCanvas::text(std::string_view font, std::string_view text, double x, double y, Color color,

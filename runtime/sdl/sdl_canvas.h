@@ -15,8 +15,8 @@ inline constexpr int kFieldHeight = 720;
 
 // The game's canvas over an SDL renderer. Field coordinates are mapped by the view (scale,
 // then offset) onto the target, which letterboxes the field. Sprites are rasterised from
-// their SVG at the view's scale and cached, so they stay crisp at any window size; fonts
-// open at their size times the scale. The renderer must outlive the canvas.
+// their SVG near the size they are drawn at (the view's scale times their own) and cached, so
+// they stay crisp at any scale and window size; fonts open at their size times the scale. The renderer must outlive the canvas.
 class SdlCanvas final : public rt::Canvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, const rt::SpriteSet& sprites, std::vector<FontSpec> fonts);
@@ -26,8 +26,10 @@ public:
 
     void setView(double scale, int offsetX, int offsetY);
     double scale() const;
-    // Rasterises every sprite of the set at the current scale, so the first frames do not stall.
+    // From now on sprites are rasterised on a thread of their own, every one at its own size to
+    // begin with, so the first frames do not stall; until then each is made when first drawn.
     void preload();
+    void finishBackgroundWork();  // waits for that thread (for tests and benchmarks)
     // After the renderer lost its textures (a device reset): everything is made anew on use.
     void forgetTextures();
 
@@ -43,6 +45,7 @@ public:
     std::size_t cachedTexts() const;
 
 private:
+    bool offField(const rt::Sprite& spr, double x, double y, double xscale, double yscale) const;
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -1,54 +1,72 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "runtime/sdl/raster_queue.h"
 #include "runtime/sdl/sdl_handles.h"
+#include "runtime/sdl/texture_level.h"
 #include "runtime/sprite.h"
 
 namespace rt::sdl {
 
-// Every sprite's strip as a texture rasterised from its SVG at the view's scale. A texture
-// made at another scale is made again when next asked for, so sprites stay crisp at any
-// window size.
+// Every sprite's strip as textures rasterised from its SVG near the sizes it is drawn at: one
+// per pair of levels of textureLevel (across and down, so a laser stretched eight times along
+// its flight keeps its bands), each made on first use at the view's scale, and made again when
+// the view's scale has changed. So a sprite is crisp at any scale and window size, and only
+// what is drawn is ever rasterised.
 class SpriteTextures {
 public:
     struct Texture {
         SDL_Texture* texture;
-        double scale;  // the scale it was rasterised at (below the view's only when too big)
+        double scaleX, scaleY;  // the scales it was rasterised at, relative to the sprite's own size
         int frameW, frameH;
     };
     SpriteTextures(SDL_Renderer* renderer, const SpriteSet& sprites);
 
     void setScale(double scale) { scale_ = scale; }
-    // Throws std::runtime_error naming the SVG when it cannot be read.
-    Texture get(const Sprite& s);
-    // Rasterises every sprite of the set at the current scale, several at a time.
+    // The texture for `s` drawn at these scales (their sizes, mirroring aside). Throws
+    // std::runtime_error naming the SVG when it cannot be read.
+    Texture get(const Sprite& s, double xscale = 1, double yscale = 1);
+    // From now on textures are made on a thread of their own: every sprite at its own size to
+    // begin with, and each new size as it is first asked for, while the nearest size already
+    // made stands in. Until then (and for screenshots, which never call it) everything is made
+    // at once when asked for.
     void preload();
+    void finishBackgroundWork();  // waits for the thread's jobs and takes them in
     void forget();  // after the renderer lost its textures
 
 private:
-    struct Entry {
-        std::string svg;  // read once
+    using Key = std::pair<int, int>;  // the levels across and down
+    struct Scales {
+        double x = 0, y = 0;
+        bool operator==(const Scales&) const = default;
+    };
+    struct Level {
         TexturePtr texture;
-        double scale = 0;
+        Scales scale;
         int frameW = 0, frameH = 0;
+        Scales queued;  // what a background job is making; 0 for none
     };
-    struct Raster {
-        SurfacePtr image;
-        double scale = 0;
-        int frameW = 0, frameH = 0;
-        std::string error;
+    struct Entry {
+        std::shared_ptr<const std::string> svg;  // read once
+        std::map<Key, Level> levels;
     };
-    double scaleFor(const Sprite& s) const;
-    bool stale(const Sprite& s, const Entry& e) const { return !e.texture || e.scale != scaleFor(s); }
-    static Raster rasterise(const Sprite& s, Entry& e, double scale);
-    void upload(const Sprite& s, Entry& e, Raster r);
+    Scales scalesFor(const Sprite& s, Key key) const;
+    Entry& entryOf(const Sprite& s);
+    void queue(const Sprite& s, Entry& e, Key key, Scales scale);
+    void takeFinished();
+    void upload(const Sprite& s, Level& l, SurfacePtr image, Scales scale);
+    static Texture view(const Level& l) { return {l.texture.get(), l.scale.x, l.scale.y, l.frameW, l.frameH}; }
 
     SDL_Renderer* renderer_;
     const SpriteSet& sprites_;
     double scale_ = 1;
     int maxW_ = 0, maxH_ = 0;  // the renderer's texture limits; 0: none
     std::unordered_map<const Sprite*, Entry> entries_;
+    bool background_ = false;
+    std::unique_ptr<RasterQueue> queue_;  // last, so it stops before the entries go
 };
 
 }  // namespace rt::sdl

@@ -2,7 +2,78 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace rt::sdl {
+
+namespace {
+
+// Where the value of the attribute `name` stands in the tag, or npos.
+std::size_t valueAt(std::string_view tag, std::string_view name, std::size_t& length) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t');
+        std::size_t eq = at + name.size();
+        while (eq < tag.size() && tag[eq] == ' ') ++eq;
+        if (!wordStart || eq + 1 >= tag.size() || tag[eq] != '=') continue;
+        const std::size_t open = tag.find_first_of("\"'", eq);
+        if (open == std::string_view::npos) return std::string_view::npos;
+        const std::size_t close = tag.find(tag[open], open + 1);
+        if (close == std::string_view::npos) return std::string_view::npos;
+        length = close - open - 1;
+        return open + 1;
+    }
+    return std::string_view::npos;
+}
+
+// Sets the attribute in the tag (the text from "<svg" up to its ">"), adding it when absent.
+void setAttr(std::string& tag, std::string_view name, const std::string& value) {
+    std::size_t length = 0;
+    const std::size_t at = valueAt(tag, name, length);
+    if (at != std::string::npos) tag.replace(at, length, value);
+    else tag.insert(4, " " + std::string(name) + "=\"" + value + "\"");
+}
+
+// The SVG text drawn to fill exactly width x height: the root's size set to it and its
+// proportions let go, so a strip can be made wider than it is tall for a sprite stretched
+// that way. Empty when the root element cannot be read.
+std::string resized(const std::string& svg, int width, int height) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = start == std::string::npos ? start : svg.find('>', start);
+    if (end == std::string::npos) return "";
+    std::string tag = svg.substr(start, end - start);
+    std::size_t length = 0;
+    if (valueAt(tag, "viewBox", length) == std::string::npos) {
+        // Without a viewBox the drawing is in px of the own size.
+        std::size_t wl = 0, hl = 0;
+        const std::size_t w = valueAt(tag, "width", wl), h = valueAt(tag, "height", hl);
+        if (w == std::string::npos || h == std::string::npos) return "";
+        const double ow = std::strtod(tag.c_str() + w, nullptr), oh = std::strtod(tag.c_str() + h, nullptr);
+        if (!(ow > 0 && oh > 0)) return "";
+        setAttr(tag, "viewBox", "0 0 " + std::to_string(ow) + " " + std::to_string(oh));
+    }
+    setAttr(tag, "width", std::to_string(width) + "px");
+    setAttr(tag, "height", std::to_string(height) + "px");
+    setAttr(tag, "preserveAspectRatio", "none");
+    return svg.substr(0, start) + tag + svg.substr(end);
+}
+
+SurfacePtr load(const std::string& svg, int width, int height, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    if (!rw) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SurfacePtr raw(width > 0 || height > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw));
+    SDL_RWclose(rw);
+    if (!raw) {
+        error = SDL_GetError();
+        if (error.empty()) error = "not an SVG image";
+    }
+    return raw;
+}
+
+}  // namespace
 
 SurfacePtr rasteriseSvg(const std::string& svg, int width, int height, std::string& error) {
     // SDL_image leaks a little on text that is no SVG at all, so that is caught here.
@@ -10,19 +81,10 @@ SurfacePtr rasteriseSvg(const std::string& svg, int width, int height, std::stri
         error = "no <svg> element";
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    if (!rw) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    SurfacePtr raw(width > 0 || height > 0 ? IMG_LoadSizedSVG_RW(rw, width, height)
-                                           : IMG_LoadSVG_RW(rw));
-    SDL_RWclose(rw);
-    if (!raw) {
-        error = SDL_GetError();
-        if (error.empty()) error = "not an SVG image";
-        return nullptr;
-    }
+    SurfacePtr raw;
+    const std::string exact = width > 0 && height > 0 ? resized(svg, width, height) : "";
+    raw = exact.empty() ? load(svg, width, height, error) : load(exact, 0, 0, error);
+    if (!raw) return nullptr;
     if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) error = SDL_GetError();

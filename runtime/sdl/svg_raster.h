@@ -5,8 +5,9 @@
 
 namespace rt::sdl {
 
-// Rasterises SVG text with SDL_image into an RGBA32 surface (bytes R, G, B, A).
-// width and height 0 keep the SVG's own size. Returns null with the reason in `error`.
+// Rasterises SVG text with SDL_image into an RGBA32 surface (bytes R, G, B, A). Both width
+// and height given: exactly that size, stretched when its proportions are not the SVG's; 0
+// and 0: the SVG's own size. Returns null with the reason in `error`.
 SurfacePtr rasteriseSvg(const std::string& svg, int width, int height, std::string& error);
 
 }  // namespace rt::sdl

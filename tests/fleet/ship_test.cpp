@@ -135,7 +135,7 @@ TEST(Ships, SteersToItsMoveMarkerAndStopsOnArrival) {
         explicit Marker(rt::KindId k) : rt::Instance(k) {}
     };
     Marker& marker = h.world().create<Marker>(250, 350, zeppik::familyKind(zeppik::Family::MoveTo, Side::Tri, 3));
-    marker.sprite = &gameSprites().get("spr_Moon");  // any image serves as its collision shape here
+    marker.sprite = &gameSprites().get("spr_TriMoveTo");  // the move marker's own collision shape
     marker.xscale = marker.yscale = 0.3;
     h.g().ship(Side::Tri, 3).moveto = 1;
     s->moved = 1;

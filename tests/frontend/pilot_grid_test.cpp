@@ -39,11 +39,18 @@ TEST_F(PilotGrid, TwelvePilotButtonsTakeTheirGridPoints) {
     open();
     for (const PilotRow& p : kPilots) {
         ASSERT_EQ(h.count(p.kind), 1) << p.kind;
-        const auto* b = h.first<zeppik::PilotButton>(p.kind);
+        auto* b = h.first<zeppik::PilotButton>(p.kind);
         EXPECT_EQ(b->pilot(), p.number);
         EXPECT_EQ(b->x, p.x) << p.kind;
         EXPECT_EQ(b->y, p.y) << p.kind;
-        EXPECT_EQ(b->sprite->name, p.sprite);
+        // The button's image is its porthole; its pilot is drawn inside it, in the middle.
+        EXPECT_EQ(b->sprite->name, "spr_PilotFrame");
+        DrawCapture drawn;
+        b->onDraw(drawn);
+        ASSERT_EQ(drawn.calls.size(), 2u) << p.kind;
+        EXPECT_EQ(drawn.calls[1].name, p.sprite);
+        EXPECT_EQ(drawn.calls[1].x, p.x);
+        EXPECT_EQ(drawn.calls[1].y, p.y);
         EXPECT_EQ(b->alpha, 0) << p.kind;  // made in the title screen's step, they step from the next frame
         EXPECT_EQ(b->imageSpeed, 0.2);
         EXPECT_TRUE(h.world().containsPoint(*b, p.x, p.y)) << p.kind;

@@ -36,7 +36,10 @@ protected:
                                                    R"(<rect x="20" width="20" height="20" fill="#0000ff"/>)"
                                                    R"(<rect x="40" width="40" height="20" fill="#ffffff"/>)"));
         dir_.write("sprites/dot.svg", svg(20, 20, R"(<circle cx="10" cy="10" r="9" fill="#ffffff"/>)"));
-        dir_.write("sprites/manifest.txt", "spr_Flag flag.svg 2 0,10 rectangle\nspr_Dot dot.svg 1 center precise\n");
+        dir_.write("sprites/band.svg", svg(6, 14, R"(<rect width="6" height="14" fill="#000000"/>)"
+                                                  R"(<rect y="6" width="6" height="2" fill="#ffffff"/>)"));
+        dir_.write("sprites/manifest.txt", "spr_Flag flag.svg 2 0,10 rectangle\nspr_Dot dot.svg 1 center precise\n"
+                                           "spr_Band band.svg 1 center rectangle\n");
         dir_.write("fonts.txt", "fnt_Test | Play | 32 | Regular | fonts-play\n");
         sprites_ = rt::sdl::loadSprites(dir_.path());
         screen_.emplace(sprites_, rt::sdl::loadFontTable(dir_.path()));
@@ -180,6 +183,35 @@ TEST_F(CanvasTest, SpritesAreRasterisedAtTheViewScale) {
     c.sprite(dot(), 0, 50, 50, 1, 1, 0, rt::kWhite, 1);
     EXPECT_EQ(at(50, 50), rt::kWhite);
     EXPECT_EQ(at(62, 50), rt::kBlack);
+}
+
+TEST_F(CanvasTest, SpritesAreRasterisedNearTheScaleTheyAreDrawnAt) {
+    // spr_Dot drawn eight times as large is made from a texture of its own size: its rim is
+    // as sharp as at scale 1, where blowing up the small texture would blur it over 8 px.
+    rt::sdl::SdlCanvas& c = screen_->sdlCanvas();
+    c.clear(rt::kBlack);
+    c.sprite(dot(), 0, 300, 300, 8, 8, 0, rt::kWhite, 1);  // a disc of radius 72
+    EXPECT_EQ(at(300, 300), rt::kWhite);
+    EXPECT_EQ(at(300 + 68, 300), rt::kWhite);
+    EXPECT_EQ(at(300 + 76, 300), rt::kBlack);
+    EXPECT_LE(blurredEdge(*screen_, 300, 360, 390), 2);
+}
+
+TEST_F(CanvasTest, StretchedSpritesKeepTheirDetailAcrossTheStretch) {
+    // spr_Band: a 6x14 tile, a 2 px white band in rows 6 and 7 on black, stretched twelve
+    // times along x as a laser is. Its rows stay sharp: made at the drawn size across and its
+    // own size down, not shrunk from a texture twelve times as large both ways.
+    rt::sdl::SdlCanvas& c = screen_->sdlCanvas();
+    c.clear(kGrey);
+    c.sprite(sprites_.get("spr_Band"), 0, 400, 200, 12, 1, 0, rt::kWhite, 1);  // rows 193 to 206
+    for (int x : {366, 400, 433}) {
+        EXPECT_EQ(at(x, 199), rt::kWhite) << x;
+        EXPECT_EQ(at(x, 200), rt::kWhite) << x;
+        EXPECT_EQ(at(x, 197), rt::kBlack) << x;
+        EXPECT_EQ(at(x, 202), rt::kBlack) << x;
+    }
+    EXPECT_EQ(at(362, 200), kGrey);  // 72 px long: x 364 to 435
+    EXPECT_EQ(at(437, 200), kGrey);
 }
 
 TEST_F(CanvasTest, TextIsAlignedAroundItsPoint) {
