@@ -2,14 +2,15 @@
 
 #include <SDL_image.h>
 
+#include "runtime/sdl/svg_document.h"
+
 namespace rt::sdl {
 
 SurfacePtr rasteriseSvg(const std::string& svg, int width, int height, std::string& error) {
-    // SDL_image leaks a little on text that is no SVG at all, so that is caught here.
-    if (svg.find("<svg") == std::string::npos) {
-        error = "no <svg> element";
-        return nullptr;
-    }
+    // The rasteriser makes what it can of a damaged file (and leaks a little on text that
+    // is no SVG at all), so only a whole document reaches it.
+    error = svgDocumentError(svg);
+    if (!error.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     if (!rw) {
         error = SDL_GetError();

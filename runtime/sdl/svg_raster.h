@@ -6,7 +6,8 @@
 namespace rt::sdl {
 
 // Rasterises SVG text with SDL_image into an RGBA32 surface (bytes R, G, B, A).
-// width and height 0 keep the SVG's own size. Returns null with the reason in `error`.
+// width and height 0 keep the SVG's own size. Returns null with the reason in `error`, also
+// for text that is not one whole SVG document (see svg_document.h).
 SurfacePtr rasteriseSvg(const std::string& svg, int width, int height, std::string& error);
 
 }  // namespace rt::sdl
