@@ -157,7 +157,7 @@ Score parseScore(std::string_view text, std::string_view sourceName) {
                                                 [&](const Instrument& i) { return i.name == name; });
                 if (found == score.instruments.end()) {
                     src.fail(line.number, "track plays unknown instrument " + excerpt(name) +
-                                              " (define it above with 'instrument " + std::string(name) + "')");
+                                              " (define it above with an 'instrument' line)");
                 }
                 Track track;
                 track.instrument = static_cast<int>(found - score.instruments.begin());

@@ -67,7 +67,7 @@ TEST(SvgDocument, EveryAssetPassesWholeAndFailsCut) {
             if (cut >= end + 6) continue;
             EXPECT_NE(svgDocumentError(svg.substr(0, cut)), "") << "cut at " << cut;
         }
-        for (std::size_t cut = 7; cut < end + 6; cut += 211)
+        for (std::size_t cut = 7; cut < end + 6; cut += end / 25 + 1)
             EXPECT_NE(svgDocumentError(svg.substr(0, cut)), "") << "cut at " << cut;
     }
     EXPECT_GT(files, 20);
