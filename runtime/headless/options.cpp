@@ -1,14 +1,27 @@
 #include "runtime/headless/options.h"
 
 #include <charconv>
+#include <iostream>
+#include <set>
 #include <stdexcept>
+
+#include "runtime/excerpt.h"
 
 namespace rt::headless {
 
 const char* const kUsage =
-    "usage: zeppik --headless --frames N [--seed S] [--input FILE]\n"
+    "usage: zeppik\n"
+    "       zeppik --headless --frames N [--seed S] [--input FILE]\n"
     "              [--adverts available|unavailable] [--trace FILE|-] [--trace-from A]\n"
-    "              [--trace-to B] [--trace-draws] [--screenshot FRAME:FILE.png]...";
+    "              [--trace-to B] [--trace-draws] [--screenshot FRAME:FILE.png]...\n"
+    "       zeppik [--headless] --help|-h";
+
+int printUsage() {
+    std::cout << kUsage << '\n' << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "zeppik: cannot write the usage to standard output\n";
+    return 1;
+}
 
 namespace {
 template <class T>
@@ -17,34 +30,48 @@ T number(const std::string& flag, const std::string& text, T min) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || v < min)
         throw std::runtime_error(flag + " wants a whole number of at least " + std::to_string(min) +
-                                 ", not '" + text + "'");
+                                 ", not " + excerpt(text));
     return v;
+}
+
+void notAfterTheLast(const char* what, long frame, long frames) {
+    if (frame > frames)
+        throw std::runtime_error(std::string(what) + " " + std::to_string(frame) +
+                                 " is after the last frame (--frames " + std::to_string(frames) + ")");
 }
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
-    bool haveFrames = false;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
+        }
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw std::runtime_error(a + " wants a value");
             return args[++i];
         };
+        // Only screenshots make a list; any other flag given twice would quietly lose one.
+        if (a.rfind("--", 0) == 0 && a != "--screenshot" && !given.insert(a).second)
+            throw std::runtime_error(a + " is given twice");
         if (a == "--frames") {
             o.frames = number<long>(a, value(), 1);
-            haveFrames = true;
         } else if (a == "--seed") {
             o.seed = number<std::uint64_t>(a, value(), 0);
         } else if (a == "--input") {
             o.input = value();
+            if (o.input.empty()) throw std::runtime_error("--input wants a file name, not ''");
         } else if (a == "--adverts") {
             const std::string& v = value();
             if (v != "available" && v != "unavailable")
-                throw std::runtime_error("--adverts is 'available' or 'unavailable', not '" + v + "'");
+                throw std::runtime_error("--adverts is 'available' or 'unavailable', not " + excerpt(v));
             o.advertsAvailable = v == "available";
         } else if (a == "--trace") {
             o.trace = value();
+            if (o.trace.empty()) throw std::runtime_error("--trace wants a file name or -, not ''");
         } else if (a == "--trace-from") {
             o.traceFrom = number<long>(a, value(), 1);
         } else if (a == "--trace-to") {
@@ -55,15 +82,20 @@ Options parseOptions(const std::vector<std::string>& args) {
             const std::string& v = value();
             const auto colon = v.find(':');
             if (colon == std::string::npos || colon + 1 == v.size())
-                throw std::runtime_error("--screenshot wants FRAME:FILE.png, not '" + v + "'");
+                throw std::runtime_error("--screenshot wants FRAME:FILE.png, not " + excerpt(v));
             o.screenshots.push_back({number<long>(a, v.substr(0, colon), 1), v.substr(colon + 1)});
         } else {
-            throw std::runtime_error("unknown argument '" + a + "'");
+            throw std::runtime_error("unknown argument " + excerpt(a));
         }
     }
-    if (!haveFrames) throw std::runtime_error("--frames N is required");
+    if (!given.count("--frames")) throw std::runtime_error("--frames N is required");
     if (o.traceTo != -1 && o.traceTo < o.traceFrom)
         throw std::runtime_error("--trace-to is before --trace-from");
+    if (o.trace.empty())
+        for (const char* flag : {"--trace-from", "--trace-to", "--trace-draws"})
+            if (given.count(flag)) throw std::runtime_error(std::string(flag) + " wants --trace FILE|-");
+    notAfterTheLast("--trace-from", o.traceFrom, o.frames);
+    for (const Screenshot& s : o.screenshots) notAfterTheLast("--screenshot frame", s.frame, o.frames);
     return o;
 }
 

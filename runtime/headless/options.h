@@ -20,11 +20,19 @@ struct Options {
     long traceTo = -1;        // -1: to the end
     bool traceDraws = false;
     std::vector<Screenshot> screenshots;
+    bool help = false;        // --help or -h: print the usage and do nothing else
 };
 
 // Parses the arguments after --headless; throws std::runtime_error saying what is wrong.
+// A request that could not be met is wrong too: a flag given twice (only --screenshot makes
+// a list), a screenshot or trace start after the last frame, a trace option without --trace.
 Options parseOptions(const std::vector<std::string>& args);
 
+// Every way to start the program.
 extern const char* const kUsage;
+
+// Prints kUsage on standard output for --help: returns 0, or 1 with a message on stderr
+// when standard output cannot take it.
+int printUsage();
 
 }  // namespace rt::headless

@@ -1,16 +1,13 @@
 #include "runtime/headless/runner.h"
 
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "runtime/headless/draw_recorder.h"
 #include "runtime/headless/input_script.h"
-#include "runtime/headless/options.h"
+#include "runtime/headless/trace_output.h"
 #include "runtime/headless/trace_writer.h"
-#include "runtime/sdl/font_table.h"
 #include "runtime/sdl/screenshot.h"
 #include "runtime/sdl/sound_table.h"
 #include "runtime/sdl/sprite_loader.h"
@@ -28,59 +25,28 @@ public:
 private:
     bool available_;
 };
-}  // namespace
 
-int run(const std::vector<std::string>& args, const std::string& assetsDir,
-        const ProgramFactory& make) {
-    Options opt;
-    std::map<long, FrameInput> script;
-    try {
-        opt = parseOptions(args);
-        if (!opt.input.empty()) script = loadInput(opt.input);
-    } catch (const std::exception& e) {
-        std::cerr << "zeppik: " << e.what() << '\n' << kUsage << '\n';
-        return 2;
-    }
+// Says what failed, in one line, and gives the exit status.
+int failed(const std::exception& e, int status) {
+    std::cerr << "zeppik: " << e.what() << '\n';
+    return status;
+}
 
-    SpriteSet sprites;
-    std::vector<sdl::FontSpec> fonts;
-    try {
-        sprites = sdl::loadSprites(assetsDir);
-        fonts = sdl::loadFontTable(assetsDir);
-        sdl::loadSoundTable(assetsDir);  // checked, not rendered: a run without sound
-    } catch (const std::exception& e) {
-        std::cerr << "zeppik: " << e.what() << '\n';
-        return 1;
-    }
-
-    std::ofstream traceFile;
-    std::ostream* trace = nullptr;
-    if (opt.trace == "-") {
-        trace = &std::cout;
-    } else if (!opt.trace.empty()) {
-        traceFile.open(opt.trace);
-        if (!traceFile) {
-            std::cerr << "zeppik: cannot write trace file " << opt.trace << '\n';
-            return 2;
-        }
-        trace = &traceFile;
-    }
-
-    ScriptedAdverts adverts(opt.advertsAvailable);
-    std::unique_ptr<Program> program = make(Services{nullptr, &adverts, &sprites, opt.seed});
-    World& world = program->world();
+// Runs the frames; returns the last one run (the game may end before opt.frames).
+long runFrames(const Options& opt, const std::map<long, FrameInput>& script, const Assets& assets,
+               Program& program, TraceOutput& trace) {
+    World& world = program.world();
     std::unique_ptr<sdl::OffscreenRenderer> offscreen;
     std::multimap<long, std::string> shots;
     for (const Screenshot& s : opt.screenshots) shots.emplace(s.frame, s.path);
     DrawRecorder recorder;
-
-    for (long f = 1; f <= opt.frames; ++f) {
-        const bool traced = trace && f >= opt.traceFrom && (opt.traceTo < 0 || f <= opt.traceTo);
+    for (long f = 1;; ++f) {
+        const bool traced = trace.active() && f >= opt.traceFrom && (opt.traceTo < 0 || f <= opt.traceTo);
         const bool shot = shots.count(f) > 0;
         Canvas* screen = nullptr;
         try {
             if (shot) {
-                if (!offscreen) offscreen = std::make_unique<sdl::OffscreenRenderer>(sprites, fonts);
+                if (!offscreen) offscreen = std::make_unique<sdl::OffscreenRenderer>(assets.sprites, assets.fonts);
                 screen = &offscreen->canvas();
             }
             Canvas* canvas = screen;
@@ -96,16 +62,72 @@ int run(const std::vector<std::string>& args, const std::string& assetsDir,
                 for (auto it = from; it != to; ++it) offscreen->save(it->second);
             }
         } catch (const std::exception& e) {
-            std::cerr << "zeppik: frame " << f << ": " << e.what() << '\n';
-            return 1;
+            throw std::runtime_error("frame " + std::to_string(f) + ": " + e.what());
         }
-        if (traced) *trace << traceLine(*program, opt.traceDraws ? &recorder.json() : nullptr) << '\n';
+        if (traced) trace.write(traceLine(program, opt.traceDraws ? &recorder.json() : nullptr));
         const bool ended = world.ended();
         world.endFrame();
-        if (ended) break;
+        if (ended || f == opt.frames) return f;
     }
-    if (trace) trace->flush();
+}
+
+// What was asked for and never came because the game ended first.
+void checkNothingMissed(const Options& opt, long last) {
+    const std::string ended = "the game ended on frame " + std::to_string(last) + ", before ";
+    for (const Screenshot& s : opt.screenshots)
+        if (s.frame > last)
+            throw std::runtime_error(ended + "the screenshot of frame " + std::to_string(s.frame) + " (" + s.path + ")");
+    if (!opt.trace.empty() && opt.traceFrom > last)
+        throw std::runtime_error(ended + "--trace-from " + std::to_string(opt.traceFrom) + ": the trace is empty");
+}
+}  // namespace
+
+Assets loadAssets(const std::string& assetsDir) {
+    Assets a;
+    a.sprites = sdl::loadSprites(assetsDir);
+    a.fonts = sdl::loadFontTable(assetsDir);
+    sdl::loadSoundTable(assetsDir);  // checked, not rendered: a run without sound
+    return a;
+}
+
+int run(const Options& opt, const Assets& assets, const ProgramFactory& make) {
+    std::map<long, FrameInput> script;
+    std::unique_ptr<TraceOutput> trace;
+    try {
+        if (!opt.input.empty()) script = loadInput(opt.input);
+        trace = std::make_unique<TraceOutput>(opt.trace);
+    } catch (const std::exception& e) {
+        return failed(e, 2);
+    }
+    try {
+        ScriptedAdverts adverts(opt.advertsAvailable);
+        std::unique_ptr<Program> program = make(Services{nullptr, &adverts, &assets.sprites, opt.seed});
+        const long last = runFrames(opt, script, assets, *program, *trace);
+        trace->finish();
+        checkNothingMissed(opt, last);
+    } catch (const std::exception& e) {
+        return failed(e, 1);
+    }
     return 0;
+}
+
+int run(const std::vector<std::string>& args, const std::string& assetsDir,
+        const ProgramFactory& make) {
+    Options opt;
+    try {
+        opt = parseOptions(args);
+    } catch (const std::exception& e) {
+        std::cerr << "zeppik: " << e.what() << '\n' << kUsage << '\n';
+        return 2;
+    }
+    if (opt.help) return printUsage();
+    Assets assets;
+    try {
+        assets = loadAssets(assetsDir);
+    } catch (const std::exception& e) {
+        return failed(e, 1);
+    }
+    return run(opt, assets, make);
 }
 
 }  // namespace rt::headless

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <strings.h>
 
+#include "runtime/excerpt.h"
 #include "runtime/sdl/table_file.h"
 
 namespace rt::sdl {
@@ -87,7 +88,7 @@ const Face* pickStyle(const std::vector<Face>& faces, const std::string& style) 
 void findFace(FcConfig* config, FontSpec& spec) {
     const std::vector<Face> faces = facesOf(config, spec.family);
     if (faces.empty())
-        throw std::runtime_error("font '" + spec.family + "' (" + spec.name +
+        throw std::runtime_error("font " + excerpt(spec.family) + " (" + spec.name +
                                  ") not found: install the Debian package " + spec.package);
     const Face* face = pickStyle(faces, spec.style);
     if (!face) {
@@ -96,8 +97,8 @@ void findFace(FcConfig* config, FontSpec& spec) {
             if (!f.styles.empty()) styles.insert(f.styles.front());
         std::string list;
         for (const std::string& s : styles) list += (list.empty() ? "" : ", ") + s;
-        throw std::runtime_error("font '" + spec.family + "' (" + spec.name + ") has no style '" +
-                                 spec.style + "'; it has " + list);
+        throw std::runtime_error("font " + excerpt(spec.family) + " (" + spec.name + ") has no style " +
+                                 excerpt(spec.style) + "; it has " + list);
     }
     spec.path = face->file;
 }
@@ -118,10 +119,10 @@ std::vector<FontSpec> loadFontTable(const std::string& assetsDir) {
         if (f.size() != 5)
             fail("expected NAME | FAMILY | SIZE | STYLE | PACKAGE, found " + std::to_string(f.size()) + " fields");
         for (const std::string& field : f)
-            if (field.empty()) fail("empty field in '" + line.text + "'");
+            if (field.empty()) fail("empty field in " + excerpt(line.text));
         FontSpec spec{f[0], f[1], f[3], f[4], "", 0};
         if (!parseInt(f[2], spec.size) || spec.size < 1)
-            fail("size '" + f[2] + "' is not a whole number of pixels");
+            fail("size " + excerpt(f[2]) + " is not a whole number of pixels");
         if (!names.insert(spec.name).second) fail("font " + spec.name + " is listed twice");
         findFace(config.get(), spec);
         specs.push_back(std::move(spec));

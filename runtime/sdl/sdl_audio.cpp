@@ -58,17 +58,48 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::openDevice() {
-    std::string reason;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        reason = SDL_GetError();
-    } else if (Mix_OpenAudioDevice(synth::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        reason = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Left to itself SDL settles on the first driver that starts, even one with no device
+    // behind it, and then ALSA prints its own lines about the missing sound card. So unless
+    // SDL_AUDIODRIVER names one, the drivers are tried in SDL's order, and one that lists no
+    // output device is passed over unopened. sndio plays through ALSA's cards here, so it
+    // goes with ALSA; disk and dummy are never chosen unless asked for.
+    std::vector<std::string> drivers;
+    const char* asked = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if (asked && *asked) {
+        drivers.push_back("");
     } else {
-        open_ = true;
-        return true;
+        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) drivers.emplace_back(SDL_GetAudioDriver(i));
+        std::erase_if(drivers, [](const std::string& d) { return d == "disk" || d == "dummy"; });
     }
-    std::cerr << "zeppik: no audio device (" << reason << "); running without sound\n";
+    std::string reasons;  // each driver's, in the order tried
+    auto because = [&](const std::string& driver, const std::string& why) {
+        if (!reasons.empty()) reasons += "; ";
+        const bool named = driver.empty() || SDL_strncasecmp(why.c_str(), driver.c_str(), driver.size()) == 0;
+        reasons += named ? why : driver + ": " + why;
+    };
+    bool alsaHasNone = false;
+    for (const std::string& driver : drivers) {
+        if (driver == "sndio" && alsaHasNone) continue;
+        if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+        const int started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+        if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (started != 0) {
+            because(driver, SDL_GetError());
+            continue;
+        }
+        if (!driver.empty() && SDL_GetNumAudioDevices(0) == 0) {
+            because(driver, "no output device");
+            alsaHasNone = alsaHasNone || driver == "alsa";
+        } else if (Mix_OpenAudioDevice(synth::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+            because(driver, Mix_GetError());
+        } else {
+            open_ = true;
+            return true;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (reasons.empty()) reasons = "SDL has no audio driver";
+    std::cerr << "zeppik: no audio device (" << reasons << "); running without sound\n";
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "runtime/excerpt.h"
 #include "runtime/sdl/table_file.h"
 #include "runtime/synth/synth.h"
 
@@ -18,7 +19,7 @@ std::vector<SoundSpec> loadSoundTable(const std::string& assetsDir) {
         auto fail = [&](const std::string& what) { throw std::runtime_error(lineError(table, line.number, what)); };
         const std::vector<std::string> w = splitWords(line.text);
         if (w.size() != 3) fail("expected NAME effect|music FILE, found " + std::to_string(w.size()) + " fields");
-        if (w[1] != "effect" && w[1] != "music") fail("unknown sound kind '" + w[1] + "'");
+        if (w[1] != "effect" && w[1] != "music") fail("unknown sound kind " + excerpt(w[1]));
         if (!names.insert(w[0]).second) fail("sound " + w[0] + " is listed twice");
         SoundSpec spec{w[0], w[1] == "music", (dir / w[2]).string(), ""};
         if (!std::filesystem::is_regular_file(spec.path))

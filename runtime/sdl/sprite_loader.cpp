@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "runtime/excerpt.h"
 #include "runtime/sdl/parallel.h"
 #include "runtime/sdl/svg_raster.h"
 #include "runtime/sdl/table_file.h"
@@ -24,7 +25,7 @@ MaskKind maskKind(const std::string& word, const std::string& where) {
     if (word == "precise") return MaskKind::Precise;
     if (word == "rectangle") return MaskKind::Rectangle;
     if (word == "ellipse") return MaskKind::Ellipse;
-    throw std::runtime_error(where + "unknown mask kind '" + word + "'");
+    throw std::runtime_error(where + "unknown mask kind " + excerpt(word));
 }
 
 Entry parseLine(const TableLine& line, const std::string& manifest, const std::filesystem::path& dir) {
@@ -38,7 +39,7 @@ Entry parseLine(const TableLine& line, const std::string& manifest, const std::f
     e.sprite.name = w[0];
     e.sprite.file = (dir / w[1]).string();
     if (!parseInt(w[2], e.sprite.frames) || e.sprite.frames < 1)
-        throw std::runtime_error(where + "frame count '" + w[2] + "' is not a whole number of at least 1");
+        throw std::runtime_error(where + "frame count " + excerpt(w[2]) + " is not a whole number of at least 1");
     if (w[3] == "center") {
         e.centred = true;
     } else {
@@ -46,10 +47,17 @@ Entry parseLine(const TableLine& line, const std::string& manifest, const std::f
         if (comma == std::string::npos ||
             !parseNumber(std::string_view(w[3]).substr(0, comma), e.sprite.originX) ||
             !parseNumber(std::string_view(w[3]).substr(comma + 1), e.sprite.originY))
-            throw std::runtime_error(where + "origin '" + w[3] + "' is neither center nor X,Y");
+            throw std::runtime_error(where + "origin " + excerpt(w[3]) + " is neither center nor X,Y");
     }
     e.sprite.mask.kind = maskKind(w[4], where);
     return e;
+}
+
+bool anyVisible(const unsigned char* rgba, int width, int height, int pitch) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (rgba[std::size_t(y) * std::size_t(pitch) + std::size_t(x) * 4 + 3] != 0) return true;
+    return false;
 }
 
 // Rasterises at scale 1 and fills in the size, the centred origin and the mask.
@@ -84,9 +92,14 @@ void rasterise(Entry& e) {
         s.originY = s.height / 2.0;
     }
     SDL_LockSurface(image.get());
-    s.mask = buildMask(s.mask.kind, static_cast<const unsigned char*>(image->pixels), image->w,
-                       image->h, image->pitch, s.frames);
+    const auto* rgba = static_cast<const unsigned char*>(image->pixels);
+    const bool visible = anyVisible(rgba, image->w, image->h, image->pitch);
+    s.mask = buildMask(s.mask.kind, rgba, image->w, image->h, image->pitch, s.frames);
     SDL_UnlockSurface(image.get());
+    // A sprite that draws nothing, or cannot be hit, is a broken file, not a choice.
+    if (!visible) e.error = "SVG " + s.file + who + " draws nothing: every pixel is transparent";
+    else if (s.mask.kind == MaskKind::Precise && s.mask.empty())
+        e.error = "SVG " + s.file + who + " has an empty precise mask: no pixel is more than half opaque";
 }
 
 }  // namespace

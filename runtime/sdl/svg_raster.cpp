@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "runtime/sdl/svg_document.h"
+
 namespace rt::sdl {
 
 namespace {
@@ -76,14 +78,12 @@ SurfacePtr load(const std::string& svg, int width, int height, std::string& erro
 }  // namespace
 
 SurfacePtr rasteriseSvg(const std::string& svg, int width, int height, std::string& error) {
-    // SDL_image leaks a little on text that is no SVG at all, so that is caught here.
-    if (svg.find("<svg") == std::string::npos) {
-        error = "no <svg> element";
-        return nullptr;
-    }
-    SurfacePtr raw;
+    // The rasteriser makes what it can of a damaged file (and leaks a little on text that
+    // is no SVG at all), so only a whole document reaches it.
+    error = svgDocumentError(svg);
+    if (!error.empty()) return nullptr;
     const std::string exact = width > 0 && height > 0 ? resized(svg, width, height) : "";
-    raw = exact.empty() ? load(svg, width, height, error) : load(exact, 0, 0, error);
+    SurfacePtr raw = exact.empty() ? load(svg, width, height, error) : load(exact, 0, 0, error);
     if (!raw) return nullptr;
     if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "runtime/line_reader.h"
+
 namespace rt::sdl {
 
 std::string readFile(const std::string& path) {
@@ -18,13 +20,19 @@ std::string readFile(const std::string& path) {
 }
 
 std::vector<TableLine> readTable(const std::string& path) {
-    std::istringstream in(readFile(path));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open " + path);
     std::vector<TableLine> lines;
+    LineReader reader(in, kMaxLineLength);
     std::string raw;
-    for (int number = 1; std::getline(in, raw); ++number) {
-        const std::size_t hash = raw.find('#');
-        std::string text = trim(std::string_view(raw).substr(0, hash));
-        if (!text.empty()) lines.push_back({number, std::move(text)});
+    try {
+        while (reader.next(raw)) {
+            const std::size_t hash = raw.find('#');
+            std::string text = trim(std::string_view(raw).substr(0, hash));
+            if (!text.empty()) lines.push_back({reader.number(), std::move(text)});
+        }
+    } catch (const LineReader::TooLong& e) {
+        throw std::runtime_error(lineError(path, reader.number(), e.what()));
     }
     return lines;
 }

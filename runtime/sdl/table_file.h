@@ -11,7 +11,8 @@ struct TableLine {
     std::string text;  // trimmed
 };
 
-// Throws std::runtime_error("cannot open PATH") when the file cannot be read.
+// Lines end with LF, CR LF or a lone CR. Throws std::runtime_error("cannot open PATH") when
+// the file cannot be read, and "PATH:LINE: ..." for a line past rt::kMaxLineLength.
 std::vector<TableLine> readTable(const std::string& path);
 std::string readFile(const std::string& path);
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "runtime/excerpt.h"
 #include "runtime/synth/notes.h"
 #include "runtime/synth/text_lines.h"
 
 namespace synth {
 namespace {
+
+using rt::excerpt;
 
 struct NumberKey {
     std::string_view name;
@@ -63,7 +66,7 @@ EffectRecipe parseEffect(std::string_view text, std::string_view sourceName) {
     for (const Line& line : src.lines()) {
         if (line.key == "then" || line.key == "with") {
             if (!line.value.empty()) {
-                src.fail(line.number, "'" + std::string(line.key) + "' stands alone on its line");
+                src.fail(line.number, excerpt(line.key) + " stands alone on its line");
             }
             finishVoice(src, voice, anchor);
             recipe.voices.push_back(voice);
@@ -82,11 +85,11 @@ EffectRecipe parseEffect(std::string_view text, std::string_view sourceName) {
         } else {
             while (index < kNumberKeyCount && kNumberKeys[index].name != line.key) ++index;
             if (index == kNumberKeyCount) {
-                src.fail(line.number, "unknown key '" + std::string(line.key) + "'");
+                src.fail(line.number, "unknown key " + excerpt(line.key));
             }
         }
         if (seen[index]) {
-            src.fail(line.number, "'" + std::string(line.key) + "' is set twice in this voice");
+            src.fail(line.number, excerpt(line.key) + " is set twice in this voice");
         }
         seen[index] = true;
 
@@ -94,7 +97,7 @@ EffectRecipe parseEffect(std::string_view text, std::string_view sourceName) {
             const std::string_view name = src.word(line);
             const auto wave = waveNamed(name);
             if (!wave) {
-                src.fail(line.number, "unknown wave '" + std::string(name) + "' (use " +
+                src.fail(line.number, "unknown wave " + excerpt(name) + " (use " +
                                           std::string(kWaveNames) + ")");
             }
             voice.wave = *wave;
@@ -106,8 +109,8 @@ EffectRecipe parseEffect(std::string_view text, std::string_view sourceName) {
             } else {
                 double hz = 0;
                 if (!parseNumber(value, hz)) {
-                    src.fail(line.number, "bad frequency '" + std::string(value) +
-                                              "' (a number of Hz or a note such as A4, F#3)");
+                    src.fail(line.number, "bad frequency " + excerpt(value) +
+                                              " (a number of Hz or a note such as A4, F#3)");
                 }
                 voice.freq = src.number(line, 20, 20000);
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/excerpt.h"
 #include "runtime/synth/notes.h"
 #include "runtime/synth/text_lines.h"
 
@@ -64,14 +65,14 @@ bool hasKey(const NumberKey<Owner> (&keys)[N], std::string_view name) {
     return std::any_of(std::begin(keys), std::end(keys), [&](const auto& k) { return k.name == name; });
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+using rt::excerpt;
 
 std::string_view sectionName(const Source& src, const Line& line) {
     const std::string_view name = src.word(line);
     for (const char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                         c == '_' || c == '-';
-        if (!ok) src.fail(line.number, "bad name " + quoted(name) + " (letters, digits, _ and -)");
+        if (!ok) src.fail(line.number, "bad name " + excerpt(name) + " (letters, digits, _ and -)");
     }
     return name;
 }
@@ -87,7 +88,7 @@ void addNotes(const Source& src, const Line& line, Track& track, double& lastBea
             const std::string_view length = token.substr(colon + 1);
             double beats = 0;
             if (!parseNumber(length, beats) || beats <= 0 || beats > 1000) {
-                src.fail(line.number, "bad length " + quoted(length) + " in " + quoted(token) +
+                src.fail(line.number, "bad length " + excerpt(length) + " in " + excerpt(token) +
                                           " (a number of beats above 0)");
             }
             lastBeats = beats;
@@ -99,7 +100,7 @@ void addNotes(const Source& src, const Line& line, Track& track, double& lastBea
                 const std::string_view name = pitches.substr(from, plus == std::string_view::npos ? plus : plus - from);
                 const auto midi = noteNumber(name);
                 if (!midi) {
-                    src.fail(line.number, "bad note " + quoted(name) + " in " + quoted(token) +
+                    src.fail(line.number, "bad note " + excerpt(name) + " in " + excerpt(token) +
                                               " (a note such as C4, F#3, Bb2, a chord such as "
                                               "C4+E4, or r for a rest)");
                 }
@@ -114,7 +115,7 @@ void addNotes(const Source& src, const Line& line, Track& track, double& lastBea
 
 void finishTrack(const Source& src, const Score& score, const Track& track) {
     if (track.beats <= 0) {
-        src.fail(track.line, "track " + quoted(score.instruments[track.instrument].name) + " has no notes");
+        src.fail(track.line, "track " + excerpt(score.instruments[track.instrument].name) + " has no notes");
     }
     for (const ScoreNote& note : track.notes) {
         const int midi = note.midi + track.transpose;
@@ -142,7 +143,7 @@ Score parseScore(std::string_view text, std::string_view sourceName) {
             if (line.key == "instrument") {
                 for (const Instrument& other : score.instruments) {
                     if (other.name == name) {
-                        src.fail(line.number, "instrument " + quoted(name) + " is already defined on line " +
+                        src.fail(line.number, "instrument " + excerpt(name) + " is already defined on line " +
                                                   std::to_string(other.line));
                     }
                 }
@@ -155,8 +156,8 @@ Score parseScore(std::string_view text, std::string_view sourceName) {
                 const auto found = std::find_if(score.instruments.begin(), score.instruments.end(),
                                                 [&](const Instrument& i) { return i.name == name; });
                 if (found == score.instruments.end()) {
-                    src.fail(line.number, "track plays unknown instrument " + quoted(name) +
-                                              " (define it above with 'instrument " + std::string(name) + "')");
+                    src.fail(line.number, "track plays unknown instrument " + excerpt(name) +
+                                              " (define it above with an 'instrument' line)");
                 }
                 Track track;
                 track.instrument = static_cast<int>(found - score.instruments.begin());
@@ -170,7 +171,7 @@ Score parseScore(std::string_view text, std::string_view sourceName) {
 
         if (line.key != "notes") {
             if (std::find(seen.begin(), seen.end(), line.key) != seen.end()) {
-                src.fail(line.number, quoted(line.key) + " is set twice here");
+                src.fail(line.number, excerpt(line.key) + " is set twice here");
             }
             seen.push_back(line.key);
         }
@@ -187,7 +188,7 @@ Score parseScore(std::string_view text, std::string_view sourceName) {
                     const std::string_view name = src.word(line);
                     const auto wave = waveNamed(name);
                     if (!wave) {
-                        src.fail(line.number, "unknown wave " + quoted(name) + " (use " + std::string(kWaveNames) + ")");
+                        src.fail(line.number, "unknown wave " + excerpt(name) + " (use " + std::string(kWaveNames) + ")");
                     }
                     instrument.wave = *wave;
                     known = true;
@@ -216,15 +217,15 @@ Score parseScore(std::string_view text, std::string_view sourceName) {
 
         const std::string key(line.key);
         if (section != Section::Top && hasKey(kScoreKeys, key)) {
-            src.fail(line.number, quoted(key) + " belongs at the top of the score, before the first instrument");
+            src.fail(line.number, excerpt(key) + " belongs at the top of the score, before the first instrument");
         }
         if (section != Section::Instrument && (key == "wave" || hasKey(kInstrumentKeys, key))) {
-            src.fail(line.number, quoted(key) + " belongs in an instrument");
+            src.fail(line.number, excerpt(key) + " belongs in an instrument");
         }
         if (section != Section::Track && (key == "notes" || key == "transpose")) {
-            src.fail(line.number, quoted(key) + " belongs in a track");
+            src.fail(line.number, excerpt(key) + " belongs in a track");
         }
-        src.fail(line.number, "unknown key " + quoted(key));
+        src.fail(line.number, "unknown key " + excerpt(key));
     }
     if (section == Section::Track) finishTrack(src, score, score.tracks.back());
     if (score.tracks.empty()) src.fail(src.lines().empty() ? 1 : src.lines().back().number, "the score has no tracks");
@@ -236,7 +237,7 @@ Score parseScore(std::string_view text, std::string_view sourceName) {
     for (const Track& track : score.tracks) {
         const double passes = score.beats / track.beats;
         if (std::fabs(passes - std::round(passes)) > 1e-6 || passes < 0.5) {
-            src.fail(track.line, "track " + quoted(score.instruments[track.instrument].name) + " lasts " +
+            src.fail(track.line, "track " + excerpt(score.instruments[track.instrument].name) + " lasts " +
                                      formatNumber(track.beats) + " beats, which does not divide the loop's " +
                                      formatNumber(score.beats) + " beats");
         }

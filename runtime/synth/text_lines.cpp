@@ -4,10 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "runtime/excerpt.h"
+#include "runtime/line_reader.h"
 #include "runtime/synth/synth.h"
 
 namespace synth {
 namespace {
+
+using rt::excerpt;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -31,10 +35,7 @@ Source::Source(std::string_view text, std::string_view name) : name_(name) {
     std::size_t pos = 0;
     while (pos <= text.size()) {
         ++number;
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view body = trim(stripComment(text.substr(pos, end - pos)));
-        pos = end + 1;
+        const std::string_view body = trim(stripComment(rt::nextLine(text, pos)));
         if (body.empty()) continue;
 
         std::size_t keyEnd = 0;
@@ -52,10 +53,10 @@ void Source::fail(int line, std::string_view what) const {
 
 double Source::number(const Line& line) const {
     const std::string key(line.key);
-    if (line.value.empty()) fail(line.number, "missing value for '" + key + "'");
+    if (line.value.empty()) fail(line.number, "missing value for " + excerpt(key));
     double value = 0;
     if (!parseNumber(line.value, value)) {
-        fail(line.number, "bad number '" + std::string(line.value) + "' for '" + key + "'");
+        fail(line.number, "bad number " + excerpt(line.value) + " for " + excerpt(key));
     }
     return value;
 }
@@ -63,7 +64,7 @@ double Source::number(const Line& line) const {
 double Source::number(const Line& line, double lo, double hi) const {
     const double value = number(line);
     if (value < lo || value > hi) {
-        fail(line.number, "'" + std::string(line.key) + "' " + formatNumber(value) +
+        fail(line.number, excerpt(line.key) + " " + formatNumber(value) +
                               " is out of range (" + formatNumber(lo) + " to " + formatNumber(hi) +
                               ")");
     }
@@ -73,9 +74,9 @@ double Source::number(const Line& line, double lo, double hi) const {
 std::string_view Source::word(const Line& line) const {
     const std::string key(line.key);
     const auto parts = words(line.value);
-    if (parts.empty()) fail(line.number, "missing value for '" + key + "'");
+    if (parts.empty()) fail(line.number, "missing value for " + excerpt(key));
     if (parts.size() > 1) {
-        fail(line.number, "'" + key + "' takes one value, got '" + std::string(line.value) + "'");
+        fail(line.number, excerpt(key) + " takes one value, got " + excerpt(line.value));
     }
     return parts.front();
 }

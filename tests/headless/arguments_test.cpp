@@ -36,6 +36,23 @@ TEST(HeadlessArguments, BadArgumentsSayWhatIsWrong) {
         {{"--frames", "5", "--screenshot", "x:shot.png"}, "'x'"},
         {{"--frames", "5", "--trace-from", "9", "--trace-to", "3"}, "before"},
         {{"--frames", "5", "--fast"}, "unknown argument '--fast'"},
+        {{"--frames", "5", "--frames", "6"}, "--frames is given twice"},
+        {{"--frames", "5", "--seed", "1", "--seed", "1"}, "--seed is given twice"},
+        {{"--frames", "5", "--input", "a", "--input", "b"}, "--input is given twice"},
+        {{"--frames", "5", "--adverts", "available", "--adverts", "unavailable"}, "--adverts is given twice"},
+        {{"--frames", "5", "--trace", "a", "--trace", "b"}, "--trace is given twice"},
+        {{"--frames", "5", "--trace", "-", "--trace-from", "1", "--trace-from", "2"}, "--trace-from is given twice"},
+        {{"--frames", "5", "--trace", "-", "--trace-to", "3", "--trace-to", "4"}, "--trace-to is given twice"},
+        {{"--frames", "5", "--trace", "-", "--trace-draws", "--trace-draws"}, "--trace-draws is given twice"},
+        {{"--frames", "5", "--input", ""}, "--input wants a file name, not ''"},
+        {{"--frames", "5", "--trace", ""}, "--trace wants a file name or -, not ''"},
+        {{"--frames", "5", "--screenshot", "6:a.png"}, "--screenshot frame 6 is after the last frame (--frames 5)"},
+        {{"--frames", "5", "--screenshot", "5:a.png", "--screenshot", "6:b.png"}, "--screenshot frame 6 is after"},
+        {{"--frames", "5", "--trace", "-", "--trace-from", "6"}, "--trace-from 6 is after the last frame (--frames 5)"},
+        {{"--frames", "5", "--trace-from", "2"}, "--trace-from wants --trace FILE|-"},
+        {{"--frames", "5", "--trace-to", "2"}, "--trace-to wants --trace FILE|-"},
+        {{"--frames", "5", "--trace-draws"}, "--trace-draws wants --trace FILE|-"},
+        {{"--frames", std::string(5000, '9')}, "not '" + std::string(40, '9') + "...'"},
     };
     for (const auto& [args, message] : cases) {
         try {
@@ -45,6 +62,18 @@ TEST(HeadlessArguments, BadArgumentsSayWhatIsWrong) {
             EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(HeadlessArguments, RequestsUpToTheLastFrameAndRepeatedScreenshotsAreKept) {
+    const auto o = parseOptions({"--frames", "5", "--trace", "t", "--trace-from", "5", "--screenshot", "5:a.png",
+                                 "--screenshot", "5:b.png", "--screenshot", "1:c.png"});
+    EXPECT_EQ(o.traceFrom, 5);
+    ASSERT_EQ(o.screenshots.size(), 3u);
+    EXPECT_EQ(o.screenshots[1].path, "b.png");
+    EXPECT_FALSE(o.help);
+    // Help wins over what follows it, even what would be wrong.
+    EXPECT_TRUE(parseOptions({"--help", "--frames", "0"}).help);
+    EXPECT_TRUE(parseOptions({"--frames", "5", "-h"}).help);
 }
 
 TEST(HeadlessInput, ReadsEventsByFrameInOrder) {

@@ -65,6 +65,12 @@ TEST(FontTable, BadLinesAreNamedByFileAndLine) {
         dir.write("fonts.txt", std::string("fnt_A | Play | 40 | Regular | fonts-play\n# more\n") + line + "\n");
         EXPECT_EQ(errorOf([&] { rt::sdl::loadFontTable(dir.path()); }), dir.at("fonts.txt") + ":3: " + message);
     }
+    TempDir cr;  // old Mac line ends count as lines
+    cr.write("fonts.txt", "fnt_A | Play | 40 | Regular | fonts-play\r# more\rfnt_B | Play | big | Regular | fonts-play\r");
+    EXPECT_EQ(errorOf([&] { rt::sdl::loadFontTable(cr.path()); }),
+              cr.at("fonts.txt") + ":3: size 'big' is not a whole number of pixels");
+    cr.write("fonts.txt", "fnt_A | Play | 40 | Regular | fonts-play\rfnt_B | Play | 20 | Bold | fonts-play\r\n");
+    EXPECT_EQ(rt::sdl::loadFontTable(cr.path()).size(), 2u);
     TempDir none;
     EXPECT_EQ(errorOf([&] { rt::sdl::loadFontTable(none.path()); }), "cannot open " + none.at("fonts.txt"));
 }

@@ -124,4 +124,24 @@ TEST(SilentAudio, WithoutADeviceItSaysSoOnceAndCarriesOn) {
     EXPECT_EQ(audio.channelsPlaying("snd_Boom"), 0);
 }
 
+// With no driver named, the drivers are tried in turn: a machine with sound opens one
+// quietly, one without says so in our one line, never with the libraries' own noise.
+TEST(SilentAudio, LeftToChooseItOpensADeviceOrSaysSoInOneLine) {
+    sdl_test::Env driver("SDL_AUDIODRIVER", nullptr);
+    testing::internal::CaptureStderr();
+    bool silent = false;
+    {
+        SdlAudio audio(sounds());
+        silent = audio.silent();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (!silent) {
+        EXPECT_EQ(said, "");
+        return;
+    }
+    EXPECT_EQ(said.rfind("zeppik: no audio device (", 0), 0u) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+}
+
 }  // namespace

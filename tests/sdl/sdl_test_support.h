@@ -37,12 +37,13 @@ private:
     std::string path_;
 };
 
-// Sets an environment variable for the life of the object.
+// Sets an environment variable (unsets it for nullptr) for the life of the object.
 class Env {
 public:
     Env(const char* name, const char* value) : name_(name) {
         if (const char* old = getenv(name)) old_ = old;
-        setenv(name, value, 1);
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
     }
     ~Env() {
         if (old_) setenv(name_, old_->c_str(), 1);

@@ -24,6 +24,13 @@ TEST(SoundTable, BadLinesAreNamedByFileAndLine) {
     }
 }
 
+TEST(SoundTable, OldMacAndWindowsLineEndsCountAsOne) {
+    TempDir dir;
+    dir.write("sounds/sounds.txt", "# sounds\r\r\nsnd_B efect b.txt\r");
+    EXPECT_EQ(errorOf([&] { rt::sdl::loadSoundTable(dir.path()); }),
+              dir.at("sounds/sounds.txt") + ":3: unknown sound kind 'efect'");
+}
+
 TEST(SoundTable, FileProblemsNameTheFileAndSound) {
     TempDir dir;
     EXPECT_EQ(errorOf([&] { rt::sdl::loadSoundTable(dir.path()); }), "cannot open " + dir.at("sounds/sounds.txt"));

@@ -143,3 +143,84 @@ TEST(SpriteManifest, ExtraManifestsAddTheirSpritesAndShareOneNameSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged or empty picture would load as a sprite that shows nothing and is never hit.
+TEST(SpriteManifest, SpritesThatShowNothingAreRefused) {
+    // A two-frame strip in the manner of a pilot's; its first 300 bytes stop inside "<circle".
+    const std::string saucers = svg(
+        128, 64,
+        "\n<!-- two frames of a little saucer -->\n<defs><radialGradient id=\"hull\" cx=\"50%\" cy=\"50%\" "
+        "r=\"50%\"><stop offset=\"0%\" stop-color=\"#88ff88\"/><stop offset=\"100%\" stop-color=\"#226622\"/>"
+        "</radialGradient></defs>\n<circle cx=\"32\" cy=\"32\" r=\"28\" fill=\"url(#hull)\"/>\n"
+        "<circle cx=\"96\" cy=\"32\" r=\"28\" fill=\"url(#hull)\"/>\n");
+    const struct {
+        std::string svg;
+        const char* mask;
+        std::string message;  // after "... PATH (spr_A)"
+    } cases[] = {
+        {saucers.substr(0, 300), "precise", ": line 4: the <circl> tag is never closed"},
+        {saucers.substr(0, saucers.size() - 3), "precise", ": line 6: the </sv> tag is never closed"},
+        {saucers.substr(0, saucers.size() - 7), "precise", ": line 6: the text ends before <svg> of line 1 is closed"},
+        // The header is 87 bytes; the cut falls after the rect's first attribute.
+        {svg(20, 20, R"(<rect width="20" height="20" fill="#fff"/>)").substr(0, 87 + 17), "rectangle",
+         ": line 1: the <rect> tag is never closed"},
+        {svg(20, 20, R"(<rect width="20" height="20" fill="#fff" fill-opacity="0"/>)"), "rectangle",
+         " draws nothing: every pixel is transparent"},
+        {svg(20, 20, ""), "ellipse", " draws nothing: every pixel is transparent"},
+        {svg(20, 20, R"(<rect width="20" height="20" fill="#fff" fill-opacity="0.3"/>)"), "precise",
+         " has an empty precise mask: no pixel is more than half opaque"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.svg);
+        TempDir dir;
+        dir.write("sprites/a.svg", c.svg);
+        dir.write("sprites/manifest.txt", std::string("spr_A a.svg 1 center ") + c.mask + "\n");
+        const std::string said = errorOf([&] { rt::sdl::loadSprites(dir.path()); });
+        const std::string file = dir.at("sprites/a.svg") + " (spr_A)";
+        const bool broken = c.message[0] == ':';
+        EXPECT_EQ(said, (broken ? "cannot read SVG " : "SVG ") + file + c.message);
+    }
+    // Faint is not invisible: a sprite that only glows is drawn, and its box mask is its size.
+    TempDir dir;
+    dir.write("sprites/a.svg", svg(20, 20, R"(<rect width="20" height="20" fill="#fff" fill-opacity="0.3"/>)"));
+    dir.write("sprites/manifest.txt", "spr_A a.svg 1 center rectangle\n");
+    EXPECT_EQ(errorOf([&] { rt::sdl::loadSprites(dir.path()); }), "");
+}
+
+TEST(SpriteManifest, EverySpriteOfTheGameLoadsAndCanBeHit) {
+    const rt::SpriteSet set = rt::sdl::loadSprites(ZEPPIK_ASSETS_DIR);
+    ASSERT_GT(set.all().size(), 20u);
+    for (const rt::Sprite* s : set.all()) {
+        SCOPED_TRACE(s->name);
+        EXPECT_GT(s->width, 0);
+        EXPECT_GT(s->height, 0);
+        EXPECT_FALSE(s->mask.empty());
+    }
+}
+
+TEST(SpriteManifest, OldMacAndWindowsLineEndsCountAsOne) {
+    TempDir dir;
+    dir.write("sprites/a.svg", kSquare);
+    dir.write("sprites/manifest.txt", "# sprites\r\rspr_A a.svg 1 center precise\rspr_B a.svg 1 center precise\r\n");
+    const rt::SpriteSet set = rt::sdl::loadSprites(dir.path());
+    EXPECT_TRUE(set.find("spr_A"));
+    EXPECT_TRUE(set.find("spr_B"));
+    dir.write("sprites/manifest.txt", "# sprites\r\nspr_A a.svg 1 center precise\rspr_B a.svg 1 middle precise\r");
+    EXPECT_EQ(errorOf([&] { rt::sdl::loadSprites(dir.path()); }),
+              dir.at("sprites/manifest.txt") + ":3: origin 'middle' is neither center nor X,Y");
+}
+
+TEST(SpriteManifest, LongOrBinaryLinesAreQuotedShortAndPrintable) {
+    TempDir dir;
+    dir.write("sprites/a.svg", kSquare);
+    dir.write("sprites/manifest.txt", "spr_A a.svg 1 center precise\n" + std::string(5000, 'x') + "\n");
+    EXPECT_EQ(errorOf([&] { rt::sdl::loadSprites(dir.path()); }),
+              dir.at("sprites/manifest.txt") + ":2: the line is longer than 4096 bytes");
+    dir.write("sprites/manifest.txt", std::string("spr_A a.svg 1 center pre\x01\xFE") + std::string(100, 'c') + "\n");
+    EXPECT_EQ(errorOf([&] { rt::sdl::loadSprites(dir.path()); }),
+              dir.at("sprites/manifest.txt") + ":1: unknown mask kind 'pre\\x01\\xFE" + std::string(35, 'c') + "...'");
+}
+
+}  // namespace

@@ -103,6 +103,50 @@ TEST(SynthErrors, BadScoresNameTheLine) {
     }
 }
 
+std::string effectError(std::string_view text) {
+    try {
+        synth::checkEffect(text, "bad.txt");
+    } catch (const synth::Error& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+TEST(SynthErrors, EveryLineEndCountsAndMessagesQuoteShortAndPrintable) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"wave square\rfreq 440\rbogus 3\r", "bad.txt:3: unknown key 'bogus'"},
+        {"wave square\r\nfreq 440\r\n\r\nbogus 3\r\n", "bad.txt:4: unknown key 'bogus'"},
+        {"\x01\x02\xFF 3", "bad.txt:1: unknown key '\\x01\\x02\\xFF'"},
+        {std::string("bo\0gus 3", 8), "bad.txt:1: unknown key 'bo\\0gus'"},
+        {"volume " + std::string(5000, '7'), "bad.txt:1: bad number '" + std::string(40, '7') + "...' for 'volume'"},
+        {"wave " + std::string(100, 'q'), "bad.txt:1: unknown wave '" + std::string(40, 'q') + "...' (use "},
+    };
+    for (const auto& [text, message] : cases) {
+        const std::string said = effectError(text);
+        EXPECT_EQ(said.substr(0, message.size()), message) << said;
+    }
+}
+
+// Recipes of random bytes: whatever they hold, the message is one short, printable line.
+TEST(SynthErrors, RandomBytesGiveOneShortPrintableLine) {
+    std::uint64_t state = 88172645463325252u;  // xorshift64, seeded: a failure repeats
+    for (int recipe = 0; recipe < 300; ++recipe) {
+        std::string text(std::size_t(1 + recipe % 97), ' ');
+        for (char& c : text) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            c = char(state & 0xFF);
+        }
+        const std::string said = effectError(text);
+        SCOPED_TRACE("recipe " + std::to_string(recipe));
+        if (said == "(no error)") continue;
+        EXPECT_EQ(said.rfind("bad.txt:", 0), 0u) << said;
+        EXPECT_LE(said.size(), 200u);
+        for (const char c : said) ASSERT_TRUE(c >= 0x20 && c < 0x7F) << "byte " << int((unsigned char)c);
+    }
+}
+
 TEST(SynthErrors, GoodTextPasses) {
     // Both spellings of a line, comments after values, and a sharp that is not a comment.
     EXPECT_NO_THROW(synth::checkEffect("wave = sine   # soft\nfreq F#5\r\ndecay 0.2\n", "ok.sfx"));

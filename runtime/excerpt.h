@@ -1,0 +1,14 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// What a message quotes of the text it rejects: in single quotes, at most `limit` bytes
+// of it (then "..."), every byte outside printable ASCII written as an escape (\0, \t,
+// \r, \n, \xNN) and a backslash doubled, so a message stays one short, readable line
+// whatever the text held.
+std::string excerpt(std::string_view text, std::size_t limit = 40);
+
+}  // namespace rt

@@ -1,0 +1,172 @@
+// Every way a run can fail ends with one line naming the file or flag at fault and a
+// non-zero status; none looks like a run that went fine.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+
+#include "base/game.h"
+#include "runtime/headless/command_line.h"
+#include "tests/sdl/sdl_test_support.h"
+
+namespace {
+
+using sdl_test::TempDir;
+
+const rt::ProgramFactory kGame = [](const rt::Services& s) -> std::unique_ptr<rt::Program> {
+    return std::make_unique<zeppik::Game>(s);
+};
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+// Runs the program's command line in this process, as `zeppik ARGS...` would.
+Outcome zeppik(const std::vector<std::string>& args, const std::string& assets = ZEPPIK_ASSETS_DIR) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = rt::headless::runCommandLine(args, assets, [] { return 1u; }, kGame);
+    std::fflush(stdout);
+    Outcome o{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+    return o;
+}
+
+// The same with a standard output that takes no writes (like `>&-`).
+Outcome zeppikWithoutStdout(const std::vector<std::string>& args) {
+    std::fflush(stdout);
+    const int saved = dup(1);
+    const int readOnly = open("/dev/null", O_RDONLY);
+    dup2(readOnly, 1);
+    close(readOnly);
+    testing::internal::CaptureStderr();
+    const int status = rt::headless::runCommandLine(args, ZEPPIK_ASSETS_DIR, [] { return 1u; }, kGame);
+    std::fflush(stdout);
+    Outcome o{status, "", testing::internal::GetCapturedStderr()};
+    dup2(saved, 1);
+    close(saved);
+    std::clearerr(stdout);
+    std::cout.clear();
+    return o;
+}
+
+std::string firstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
+std::string afterFirstLine(const std::string& s) {
+    const std::size_t end = s.find('\n');
+    return end == std::string::npos ? "" : s.substr(end + 1);
+}
+
+struct Bad {
+    const char* what;
+    std::vector<std::string> args;  // "{dir}" stands for the fixture's folder
+    std::string file;               // written to {dir}/in.txt first, unless empty
+    int status;
+    std::string message;  // the one line on stderr, "{dir}" again for the folder
+    bool usage;           // the usage follows: a bad argument, not a bad file
+};
+
+std::string fill(std::string s, const std::string& dir) {
+    for (std::size_t at; (at = s.find("{dir}")) != std::string::npos;) s.replace(at, 5, dir);
+    return s;
+}
+
+TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
+    const std::string huge(10'000'000, '1');
+    const Bad cases[] = {
+        {"a full device", {"--frames", "5", "--trace", "/dev/full"}, "", 1,
+         "zeppik: cannot write the trace to /dev/full: No space left on device", false},
+        {"a trace file in no folder", {"--frames", "5", "--trace", "{dir}/no/t.jsonl"}, "", 2,
+         "zeppik: cannot write trace file {dir}/no/t.jsonl: No such file or directory", false},
+        {"a line without end", {"--frames", "5", "--input", "/dev/zero"}, "", 2,
+         "zeppik: /dev/zero:1: the line is longer than 4096 bytes", false},
+        {"a 10-million-digit coordinate", {"--frames", "5", "--input", "{dir}/in.txt"}, "1 resume\n1 down 0 " + huge + " 5\n",
+         2, "zeppik: {dir}/in.txt:2: the line is longer than 4096 bytes", false},
+        {"a 2000-digit coordinate", {"--frames", "5", "--input", "{dir}/in.txt"}, "1 down 0 " + huge.substr(0, 2000) + " 5",
+         2, "zeppik: {dir}/in.txt:1: x must be a number, not '" + huge.substr(0, 40) + "...'", false},
+        {"a NUL in an event", {"--frames", "5", "--input", "{dir}/in.txt"}, std::string("1 do\0wn 0 1 1\n", 14), 2,
+         "zeppik: {dir}/in.txt:1: unknown event 'do\\0wn' (down, move, up, key or resume)", false},
+        {"raw bytes in an event", {"--frames", "5", "--input", "{dir}/in.txt"}, "1 \x1B[2J\xFF 0\n", 2,
+         "zeppik: {dir}/in.txt:1: unknown event '\\x1B[2J\\xFF' (down, move, up, key or resume)", false},
+        {"old Mac line ends", {"--frames", "5", "--input", "{dir}/in.txt"}, "1 down 0 1 1\r2 up 0\r3 fly\r", 2,
+         "zeppik: {dir}/in.txt:3: unknown event 'fly' (down, move, up, key or resume)", false},
+        {"an input directory", {"--frames", "5", "--input", "{dir}"}, "", 2,
+         "zeppik: cannot read input file {dir}: it is a directory", false},
+        {"a missing input", {"--frames", "5", "--input", "{dir}/none.txt"}, "", 2,
+         "zeppik: cannot read input file {dir}/none.txt: No such file or directory", false},
+        {"an empty input name", {"--frames", "5", "--input", ""}, "", 2, "zeppik: --input wants a file name, not ''", true},
+        {"an empty trace name", {"--frames", "5", "--trace", ""}, "", 2,
+         "zeppik: --trace wants a file name or -, not ''", true},
+        {"a screenshot after the last frame", {"--frames", "400", "--screenshot", "401:{dir}/a.png"}, "", 2,
+         "zeppik: --screenshot frame 401 is after the last frame (--frames 400)", true},
+        {"a trace that starts after the last frame", {"--frames", "400", "--trace", "-", "--trace-from", "401"}, "", 2,
+         "zeppik: --trace-from 401 is after the last frame (--frames 400)", true},
+        {"trace draws without a trace", {"--frames", "5", "--trace-draws"}, "", 2,
+         "zeppik: --trace-draws wants --trace FILE|-", true},
+        {"a flag given twice", {"--frames", "5", "--seed", "1", "--seed", "2"}, "", 2, "zeppik: --seed is given twice",
+         true},
+        {"an unknown flag", {"--frames", "5", "--fast"}, "", 2, "zeppik: unknown argument '--fast'", true},
+        {"a screenshot the game ends before", {"--frames", "400", "--input", "{dir}/in.txt", "--screenshot", "380:{dir}/a.png"},
+         "360 key Escape press\n", 1, "zeppik: the game ended on frame 360, before the screenshot of frame 380 ({dir}/a.png)",
+         false},
+        {"a trace the game ends before", {"--frames", "400", "--input", "{dir}/in.txt", "--trace", "{dir}/t", "--trace-from", "390"},
+         "360 key Escape press\n", 1, "zeppik: the game ended on frame 360, before --trace-from 390: the trace is empty", false},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (!c.file.empty()) dir.write("in.txt", c.file);
+        std::vector<std::string> args{"--headless"};
+        for (const std::string& a : c.args) args.push_back(fill(a, dir.path()));
+        const Outcome o = zeppik(args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(firstLine(o.err), fill(c.message, dir.path()));
+        if (c.usage) {
+            EXPECT_EQ(afterFirstLine(o.err).rfind("usage: zeppik\n", 0), 0u) << o.err;
+        } else {
+            EXPECT_EQ(afterFirstLine(o.err), "") << o.err;
+        }
+        EXPECT_EQ(o.out, "");
+    }
+}
+
+TEST(Failures, AClosedStandardOutputFailsTheTraceAndTheHelp) {
+    Outcome o = zeppikWithoutStdout({"--headless", "--frames", "5", "--trace", "-"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "zeppik: cannot write the trace to standard output: Bad file descriptor\n");
+    o = zeppikWithoutStdout({"--help"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "zeppik: cannot write the usage to standard output\n");
+}
+
+TEST(Failures, ADamagedSpriteStopsTheStartNamingItsFile) {
+    TempDir dir;
+    const std::string square =
+        sdl_test::svg(20, 20, "\n<rect width=\"20\" height=\"20\" fill=\"#fff\"/>\n<rect width=\"9\" height=\"9\"/>\n");
+    dir.write("sprites/a.svg", square.substr(0, square.size() - 30));  // cut inside the second rect
+    dir.write("sprites/manifest.txt", "spr_A a.svg 1 center precise\n");
+    const Outcome o = zeppik({"--headless", "--frames", "5"}, dir.path());
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "zeppik: cannot read SVG " + dir.at("sprites/a.svg") + " (spr_A): line 3: the <rect> tag is never closed\n");
+}
+
+TEST(Failures, HelpPrintsTheUsageOnStandardOutput) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"--headless", "--help"}, {"--headless", "-h"}, {"--headless", "--frames", "5", "--help"}}) {
+        SCOPED_TRACE(args.back());
+        const Outcome o = zeppik(args, "/no/assets/needed");
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.err, "");
+        EXPECT_EQ(o.out.rfind("usage: zeppik\n", 0), 0u) << o.out;
+        EXPECT_NE(o.out.find("zeppik --headless --frames N"), std::string::npos) << o.out;
+        EXPECT_NE(o.out.find("--help"), std::string::npos) << o.out;
+    }
+    const Outcome wrong = zeppik({"--hepl"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(firstLine(wrong.err), "zeppik: unknown argument '--hepl'");
+}
+
+}  // namespace
