@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
             std::printf("%-18s %9.1f %9.1f %8.1f %6.0f%% %8.0f%% %6.0f %6.2f\n", r.name.c_str(), r.momentary, r.whole,
                         r.peakDb, 100 * r.below200, 100 * r.body, r.note, r.seconds);
         std::printf("LUFS-M: loudest 400 ms, K-weighted, one channel; LUFS-I: the whole loop, gated;\n"
-                    "peak in dBFS into the limiter; note in semitones from A4 over the first 40 ms.\n");
+                    "peak: dBFS as played, before the limiter (which leaves alone what stays under -6);\n"
+                    "note: the strongest pitch of the first 40 ms, in semitones from A4.\n");
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sound_levels: %s\n", e.what());

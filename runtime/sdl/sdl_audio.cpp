@@ -116,6 +116,17 @@ bool SdlAudio::openDevice() {
 }
 
 void SdlAudio::adopt(std::vector<RenderedSound> sounds) {
+    // The sounds, the fades and the limiter are all 16-bit stereo at the synthesizer's rate.
+    int rate = 0, sides = 0;
+    Uint16 format = 0;
+    if (open_ && (Mix_QuerySpec(&rate, &format, &sides) == 0 || rate != synth::kSampleRate ||
+                  format != AUDIO_S16SYS || sides != 2)) {
+        std::cerr << "zeppik: the audio device plays " << rate << " Hz, " << sides << " channels, format 0x"
+                  << std::hex << format << std::dec << ", not 44100 Hz 16-bit stereo; running without sound\n";
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open_ = false;
+    }
     for (RenderedSound& r : sounds) {
         auto s = std::make_unique<Sound>();
         s->name = std::move(r.name);

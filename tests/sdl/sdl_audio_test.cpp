@@ -260,6 +260,25 @@ TEST_F(AudioTest, ACrowdOfExplosionsOverTheMusicStaysBelowFullScale) {
     }
 }
 
+TEST(RenderSounds, RendersEveryRecipeInTheTablesOrderAndPassesOnAnError) {
+    const std::vector<rt::sdl::SoundSpec> good = {
+        {"snd_A", false, "a.sfx", "wave sine\nsustain 0.1\ndecay 0"},
+        {"snd_Tune", true, "tune.score", "tempo 120\ninstrument x\ntrack x\nnotes C4:2\n"},
+        {"snd_B", false, "b.sfx", "wave sine\nsustain 0.2\ndecay 0"}};
+    const auto rendered = rt::sdl::renderSounds(good);
+    ASSERT_EQ(rendered.size(), 3u);
+    EXPECT_EQ(rendered[0].name, "snd_A");
+    EXPECT_EQ(rendered[0].samples.size(), 4410u);
+    EXPECT_EQ(rendered[1].name, "snd_Tune");
+    EXPECT_TRUE(rendered[1].music);
+    EXPECT_EQ(rendered[1].samples.size(), 44100u);
+    EXPECT_EQ(rendered[2].samples.size(), 8820u);
+
+    auto bad = good;
+    bad[2].text = "wave sqare";  // rendered on another thread: the error still comes back here
+    EXPECT_EQ(sdl_test::errorOf([&] { rt::sdl::renderSounds(bad); }).rfind("b.sfx:1: unknown wave 'sqare'", 0), 0u);
+}
+
 TEST(SilentAudio, WithoutADeviceItSaysSoOnceAndCarriesOn) {
     sdl_test::Env driver("SDL_AUDIODRIVER", "no-such-driver");
     testing::internal::CaptureStderr();

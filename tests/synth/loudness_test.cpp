@@ -134,6 +134,9 @@ TEST_F(SoundBalance, JinglesAreTheLoudest) {
     EXPECT_GT(jingles, loudest(PICKUPS) + 2.0);
     EXPECT_GT(jingles, loudness::momentaryMax(attackPickup()) + 2.0);
     EXPECT_GT(jingles, loudest(UI) + 6.0);
+    // The closing gong rings over the credits music: above the battle, just under the jingles.
+    EXPECT_GT(loudness("snd_Vornic"), loudest(COMBAT) + 1.0);
+    EXPECT_LT(loudness("snd_Vornic"), loudest(JINGLES));
 }
 
 TEST_F(SoundBalance, UiSoundsAreQuieterThanTheBattle) {
