@@ -10,9 +10,8 @@
 struct Mix_Chunk;
 
 namespace synth {
-class Fader;
 class SoftLimiter;
-}  // namespace synth
+}
 
 namespace rt::sdl {
 
