@@ -15,7 +15,7 @@ void SynthesizeAllSounds(benchmark::State& state) {
 }
 BENCHMARK(SynthesizeAllSounds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same work one sound after another: what it costs in all.
+// The same sounds one after another (each score still works out its instruments side by side).
 void SynthesizeAllSoundsOneByOne(benchmark::State& state) {
     const auto table = rt::sdl::loadSoundTable(ZEPPIK_ASSETS_DIR);
     for (auto _ : state) {
