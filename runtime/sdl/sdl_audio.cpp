@@ -5,8 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iostream>
+#include <stdexcept>
+#include <utility>
 
+#include "runtime/sdl/parallel.h"
+#include "runtime/synth/fader.h"
+#include "runtime/synth/soft_limiter.h"
 #include "runtime/synth/synth.h"
 
 namespace rt::sdl {
@@ -14,16 +20,46 @@ namespace rt::sdl {
 namespace {
 constexpr int kChannels = 32;
 constexpr int kEffectGroup = 1;
-// The synthesizer already leaves headroom in its levels; the mixer volumes add the rest.
-constexpr double kSampleGain = 1.0;
+constexpr float kLimitFrom = 0.5f;   // of full scale: below it the mix passes untouched
+constexpr float kCeiling = 0.89f;    // -1 dBFS
+constexpr float kLimitRelease = 0.15f;
+constexpr float kRate = float(synth::kSampleRate);
+
+void fadeEffect(int, void* stream, int bytes, void* fader) {
+    static_cast<synth::Fader*>(fader)->process(static_cast<std::int16_t*>(stream), std::size_t(bytes) / 4);
+}
+void limitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<synth::SoftLimiter*>(limiter)->process(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / 4);
+}
 }  // namespace
 
+// What the mixer knows of each channel beyond SDL_mixer: its fade, whether a stop is fading
+// it out, and when it started.
+struct SdlAudio::Channel {
+    synth::Fader fader;
+    bool stopping = false;
+    long startFrame = 0;
+};
+
 std::vector<RenderedSound> renderSounds(const std::vector<SoundSpec>& sounds) {
-    std::vector<RenderedSound> out;
-    out.reserve(sounds.size());
-    for (const SoundSpec& s : sounds)
-        out.push_back({s.name, s.music,
-                       s.music ? synth::renderMusic(s.text, s.path) : synth::renderEffect(s.text, s.path)});
+    std::vector<RenderedSound> out(sounds.size());
+    std::vector<std::exception_ptr> failed(sounds.size());
+    // The music loops take longest: they go first, and the effects fill the other threads.
+    std::vector<std::size_t> order(sounds.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t i) { return sounds[i].music; });
+    parallelFor(sounds.size(), [&](std::size_t k) {
+        const std::size_t i = order[k];
+        const SoundSpec& s = sounds[i];
+        try {
+            out[i] = {s.name, s.music,
+                      s.music ? synth::renderMusic(s.text, s.path) : synth::renderEffect(s.text, s.path)};
+        } catch (...) {
+            failed[i] = std::current_exception();  // a worker thread must not throw
+        }
+    });
+    for (const std::exception_ptr& e : failed)
+        if (e) std::rethrow_exception(e);
     return out;
 }
 
@@ -32,6 +68,12 @@ int SdlAudio::mergedVolume(int plays) {
     const double louder = kEffectVolume * (1.0 + 0.3 * std::log2(double(plays)));
     return std::min(MIX_MAX_VOLUME, int(std::lround(louder)));
 }
+
+double SdlAudio::playedGain(bool music) {
+    return kSampleGain * (music ? kMusicVolume : kEffectVolume) / double(MIX_MAX_VOLUME) * kMakeup;
+}
+
+synth::SoftLimiter SdlAudio::makeLimiter() { return {kMakeup, kLimitFrom, kCeiling, kLimitRelease, kRate}; }
 
 SdlAudio::SdlAudio(const std::vector<SoundSpec>& sounds) {
     if (openDevice()) {
@@ -50,7 +92,8 @@ SdlAudio::SdlAudio(std::vector<RenderedSound> sounds) {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    Mix_HaltChannel(-1);  // also takes every fade off its channel
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& s : sounds_)
         if (s->chunk) Mix_FreeChunk(s->chunk);
     Mix_CloseAudio();
@@ -104,11 +147,25 @@ bool SdlAudio::openDevice() {
 }
 
 void SdlAudio::adopt(std::vector<RenderedSound> sounds) {
+    // The sounds, the fades and the limiter are all 16-bit stereo at the synthesizer's rate.
+    int rate = 0, sides = 0;
+    Uint16 format = 0;
+    if (open_ && (Mix_QuerySpec(&rate, &format, &sides) == 0 || rate != synth::kSampleRate ||
+                  format != AUDIO_S16SYS || sides != 2)) {
+        std::cerr << "zeppik: the audio device plays " << rate << " Hz, " << sides << " channels, format 0x"
+                  << std::hex << format << std::dec << ", not 44100 Hz 16-bit stereo; running without sound\n";
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open_ = false;
+    }
     for (RenderedSound& r : sounds) {
         auto s = std::make_unique<Sound>();
         s->name = std::move(r.name);
         s->music = r.music;
-        if (s->music) s->channel = musicChannels_++;
+        if (s->music) {
+            s->channel = musicChannels_;
+            musicChannels_ += 2;
+        }
         if (open_ && !r.samples.empty()) {
             s->pcm.resize(r.samples.size() * 2);
             for (std::size_t i = 0; i < r.samples.size(); ++i) {
@@ -121,85 +178,136 @@ void SdlAudio::adopt(std::vector<RenderedSound> sounds) {
         sounds_.push_back(std::move(s));
     }
     if (!open_) return;
-    Mix_AllocateChannels(std::max(kChannels, musicChannels_ + 8));
+    const int channels = std::max(kChannels, musicChannels_ + 8);
+    Mix_AllocateChannels(channels);
     Mix_ReserveChannels(musicChannels_);
-    Mix_GroupChannels(musicChannels_, Mix_AllocateChannels(-1) - 1, kEffectGroup);
+    Mix_GroupChannels(musicChannels_, channels - 1, kEffectGroup);
+    for (int ch = 0; ch < channels; ++ch) channels_.push_back(std::make_unique<Channel>());
+    limiter_ = std::make_unique<synth::SoftLimiter>(makeLimiter());
+    Mix_SetPostMix(limitMix, limiter_.get());
 }
 
-SdlAudio::Sound* SdlAudio::find(std::string_view name) {
-    for (auto& s : sounds_)
-        if (s->name == name) return s.get();
-    if (unknown_.insert(std::string(name)).second)
-        std::cerr << "zeppik: unknown sound " << name << '\n';
-    return nullptr;
+SdlAudio::Sound& SdlAudio::find(std::string_view name) {
+    return const_cast<Sound&>(std::as_const(*this).find(name));
 }
 
-const SdlAudio::Sound* SdlAudio::find(std::string_view name) const {
+const SdlAudio::Sound& SdlAudio::find(std::string_view name) const {
     for (const auto& s : sounds_)
-        if (s->name == name) return s.get();
-    return nullptr;
+        if (s->name == name) return *s;
+    throw std::logic_error("unknown sound '" + std::string(name) + "': it is not in assets/sounds/sounds.txt");
 }
 
 bool SdlAudio::playingOn(int channel, const Sound& s) const {
     return channel >= 0 && s.chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == s.chunk;
 }
 
-// The volume is set before the sound starts, so no loud first moment slips out.
+bool SdlAudio::liveOn(int channel, const Sound& s) const {
+    return playingOn(channel, s) && !channels_[std::size_t(channel)]->stopping;
+}
+
+// Of the music's pair, a quiet one, else the one that has been fading out longer.
+int SdlAudio::freeMusicChannel(const Sound& s) const {
+    const int a = s.channel, b = s.channel + 1;
+    if (!Mix_Playing(a)) return a;
+    if (!Mix_Playing(b)) return b;
+    return channels_[std::size_t(a)]->startFrame <= channels_[std::size_t(b)]->startFrame ? a : b;
+}
+
+// The volume and the fade are set before the sound starts, so no loud first moment slips out.
 int SdlAudio::start(Sound& s, int volume, int loops) {
-    int channel = s.music ? s.channel : Mix_GroupAvailable(kEffectGroup);
+    int channel = s.music ? freeMusicChannel(s) : Mix_GroupAvailable(kEffectGroup);
     if (channel < 0) channel = Mix_GroupOldest(kEffectGroup);
     if (channel < 0) return -1;
     Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);  // the last fade, even if that sound never started
+    Channel& c = *channels_[std::size_t(channel)];
+    c.stopping = false;
+    c.startFrame = frame_;
+    c.fader.reset(s.music);
+    if (s.music) c.fader.fadeTo(1.0f, kMusicFadeIn, kRate);
+    Mix_RegisterEffect(channel, fadeEffect, nullptr, &c.fader);
     Mix_Volume(channel, volume);
     return Mix_PlayChannel(channel, s.chunk, loops);
 }
 
+void SdlAudio::fadeOut(int channel, float seconds) {
+    Channel& c = *channels_[std::size_t(channel)];
+    c.stopping = true;
+    c.fader.fadeTo(0.0f, seconds, kRate);
+}
+
 void SdlAudio::play(std::string_view sound) {
-    if (Sound* s = find(sound); s && open_ && s->chunk) ++s->pending;
+    Sound& s = find(sound);
+    if (open_ && s.chunk) ++s.pending;
 }
 
 void SdlAudio::loop(std::string_view sound) {
-    Sound* s = find(sound);
-    if (!s || !open_ || !s->chunk || playingOn(s->channel, *s)) return;
-    const int channel = start(*s, s->music ? kMusicVolume : kEffectVolume, -1);
-    if (!s->music) s->channel = channel;
+    Sound& s = find(sound);
+    if (!open_ || !s.chunk) return;
+    if (s.music) {
+        if (!liveOn(s.channel, s) && !liveOn(s.channel + 1, s)) start(s, kMusicVolume, -1);
+        return;
+    }
+    if (!liveOn(s.channel, s)) s.channel = start(s, kEffectVolume, -1);
 }
 
 void SdlAudio::stop(std::string_view sound) {
-    Sound* s = find(sound);
-    if (!s || !open_ || !s->chunk) return;
-    s->pending = 0;
-    const int channels = Mix_AllocateChannels(-1);
-    for (int ch = 0; ch < channels; ++ch)
-        if (playingOn(ch, *s)) Mix_HaltChannel(ch);
-    if (!s->music) s->channel = -1;
+    Sound& s = find(sound);
+    if (!open_ || !s.chunk) return;
+    s.pending = 0;
+    for (int ch = 0; ch < int(channels_.size()); ++ch)
+        if (liveOn(ch, s)) fadeOut(ch, s.music ? kMusicFadeOut : kEffectFadeOut);
+    if (!s.music) s.channel = -1;
 }
 
 void SdlAudio::endFrame() {
+    if (!open_) return;
+    for (int ch = 0; ch < int(channels_.size()); ++ch) {
+        Channel& c = *channels_[std::size_t(ch)];
+        if (c.stopping && c.fader.silent()) {
+            Mix_HaltChannel(ch);
+            c.stopping = false;
+        }
+    }
     for (auto& s : sounds_) {
         if (s->pending == 0) continue;
-        start(*s, s->music ? kMusicVolume : mergedVolume(s->pending), 0);
+        if (s->music) {
+            start(*s, kMusicVolume, 0);
+        } else if (liveOn(s->lastChannel, *s) &&
+                   frame_ - channels_[std::size_t(s->lastChannel)]->startFrame <= kMergeFrames) {
+            // A repeat soon after the last start: the running sound grows a little louder.
+            s->merged += s->pending;
+            Mix_Volume(s->lastChannel, mergedVolume(s->merged));
+        } else {
+            s->lastChannel = start(*s, mergedVolume(s->pending), 0);
+            s->merged = s->pending;
+        }
         s->pending = 0;
     }
+    ++frame_;
 }
 
-int SdlAudio::channelsPlaying(std::string_view sound) const {
-    const Sound* s = find(sound);
-    if (!s || !open_) return 0;
+int SdlAudio::channelsPlaying(std::string_view sound) const { return int(voices(sound).size()); }
+
+int SdlAudio::channelsFadingOut(std::string_view sound) const {
+    const Sound& s = find(sound);
     int n = 0;
-    const int channels = Mix_AllocateChannels(-1);
-    for (int ch = 0; ch < channels; ++ch) n += playingOn(ch, *s) ? 1 : 0;
+    for (int ch = 0; open_ && ch < int(channels_.size()); ++ch) n += playingOn(ch, s) && !liveOn(ch, s);
     return n;
 }
 
 int SdlAudio::loudestVolume(std::string_view sound) const {
-    const Sound* s = find(sound);
-    if (!s || !open_) return 0;
     int loudest = 0;
-    const int channels = Mix_AllocateChannels(-1);
-    for (int ch = 0; ch < channels; ++ch)
-        if (playingOn(ch, *s)) loudest = std::max(loudest, Mix_Volume(ch, -1));
+    for (const Voice& v : voices(sound)) loudest = std::max(loudest, v.volume);
     return loudest;
+}
+
+std::vector<SdlAudio::Voice> SdlAudio::voices(std::string_view sound) const {
+    const Sound& s = find(sound);
+    std::vector<Voice> out;
+    for (int ch = 0; open_ && ch < int(channels_.size()); ++ch)
+        if (liveOn(ch, s)) out.push_back({channels_[std::size_t(ch)]->startFrame, Mix_Volume(ch, -1)});
+    return out;
 }
 
 }  // namespace rt::sdl

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +8,10 @@
 #include "runtime/sdl/sound_table.h"
 
 struct Mix_Chunk;
+
+namespace synth {
+class SoftLimiter;
+}
 
 namespace rt::sdl {
 
@@ -19,13 +22,17 @@ struct RenderedSound {
     std::vector<float> samples;
 };
 
-// Renders every recipe and score of the table with the synthesizer (throws synth::Error).
+// Renders every recipe and score of the table with the synthesizer, several at once
+// (throws synth::Error).
 std::vector<RenderedSound> renderSounds(const std::vector<SoundSpec>& sounds);
 
 // The game's sounds through SDL2_mixer. Plays are gathered over a frame and started in
-// endFrame(): many plays of one sound in one frame become one, a little louder, so four
-// explosions at once never clip. Music loops on a channel of its own. When no audio device
-// opens, it runs silent and says so once on stderr.
+// endFrame(): plays of one effect in one frame, or within a few frames of its last start,
+// become one sound, a little louder, so a crowd of explosions never stacks up. Everything is
+// mixed with room to spare and brought up by a soft limiter after the mix. Music fades in
+// when it starts and out when it stops, on a pair of channels of its own, so a restart can
+// begin while the last one fades. A name that is not in the table is a programming error
+// (std::logic_error). When no audio device opens, it runs silent and says so once on stderr.
 class SdlAudio final : public rt::Audio {
 public:
     explicit SdlAudio(const std::vector<SoundSpec>& sounds);  // renders nothing when silent
@@ -36,18 +43,39 @@ public:
 
     void play(std::string_view sound) override;
     void loop(std::string_view sound) override;  // a sound already looping keeps playing
-    void stop(std::string_view sound) override;  // every channel playing it
+    void stop(std::string_view sound) override;  // fades out every channel playing it
     void endFrame() override;
 
     bool silent() const { return !open_; }
+    // Channels playing the sound, not counting those fading out after a stop.
     int channelsPlaying(std::string_view sound) const;
+    int channelsFadingOut(std::string_view sound) const;
     int loudestVolume(std::string_view sound) const;  // of its playing channels, 0..128; 0 if none
+    // The sound's playing channels: when each started (in frames: endFrame calls) and at what volume.
+    struct Voice {
+        long startFrame;
+        int volume;
+    };
+    std::vector<Voice> voices(std::string_view sound) const;
 
-    // Mixer volumes (of 128): one play leaves headroom for merged ones; music sits at the
-    // same level, so the balance is the one the recipes and scores were written with.
-    static constexpr int kEffectVolume = 80;
-    static constexpr int kMusicVolume = 80;
+    // Mixer volumes (of 128). One play of an effect leaves room for merged ones; the music
+    // sits below the effects.
+    static constexpr int kEffectVolume = 64;
+    static constexpr int kMusicVolume = 32;
+    // A play of an effect this many frames or fewer after its last start joins it.
+    static constexpr int kMergeFrames = 4;
+    static constexpr float kMusicFadeIn = 0.05f;   // seconds
+    static constexpr float kMusicFadeOut = 0.4f;
+    static constexpr float kEffectFadeOut = 0.02f;
+    // The samples go in at this share of full scale; the limiter after the mix brings the sum
+    // up by kMakeup.
+    static constexpr double kSampleGain = 1.0;
+    static constexpr float kMakeup = 2.0f;
     static int mergedVolume(int plays);
+    // What one play of a rendered sample comes out at in the mixed stream, before the limiter.
+    static double playedGain(bool music);
+    // The limiter after the mix, as the mixer sets it up (for offline mixes).
+    static synth::SoftLimiter makeLimiter();
 
 private:
     struct Sound {
@@ -55,20 +83,28 @@ private:
         bool music = false;
         std::vector<short> pcm;  // 16-bit stereo, interleaved
         Mix_Chunk* chunk = nullptr;
-        int channel = -1;  // music: its own channel; effects: the one it loops on, if any
-        int pending = 0;   // plays asked for this frame
+        int channel = -1;      // music: the first of its pair; effects: the one it loops on, if any
+        int pending = 0;       // plays asked for this frame
+        int lastChannel = -1;  // effects: where it last started, and how many plays that holds
+        int merged = 0;
     };
+    struct Channel;
     bool openDevice();
     void adopt(std::vector<RenderedSound> sounds);
-    Sound* find(std::string_view name);
-    const Sound* find(std::string_view name) const;
-    bool playingOn(int channel, const Sound& s) const;
+    Sound& find(std::string_view name);
+    const Sound& find(std::string_view name) const;
+    bool playingOn(int channel, const Sound& s) const;  // fading out or not
+    bool liveOn(int channel, const Sound& s) const;     // playing and not fading out
+    int freeMusicChannel(const Sound& s) const;
     int start(Sound& s, int volume, int loops);
+    void fadeOut(int channel, float seconds);
 
     bool open_ = false;
+    long frame_ = 0;
     int musicChannels_ = 0;
     std::vector<std::unique_ptr<Sound>> sounds_;
-    std::set<std::string, std::less<>> unknown_;  // names already warned about
+    std::vector<std::unique_ptr<Channel>> channels_;
+    std::unique_ptr<synth::SoftLimiter> limiter_;
 };
 
 }  // namespace rt::sdl

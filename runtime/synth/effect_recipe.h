@@ -22,6 +22,9 @@ struct EffectVoice {
     double sustain = 0.1;
     double punch = 0;         // extra level at the start of the sustain, fading out over it
     double decay = 0.2;
+    double decayCurve = 0;    // 0: a straight fall; towards 1 an ever faster fall with a long tail
+    double tremoloDepth = 0;  // share of the level taken away at each dip
+    double tremoloRate = 6;   // Hz
     double lowpass = 22050;   // 22050 and above: no low-pass
     double lowpassSweep = 0;
     double resonance = 0;

@@ -25,6 +25,15 @@ void renderVoice(const EffectVoice& v, std::uint32_t seed, float* out, int n) {
     const int decayN = std::max(1, samplesFor(v.decay));
     const int arpSample = v.arp != 0 ? samplesFor(v.arpAt) : n;
     const float punch = static_cast<float>(v.punch);
+    // A curved decay follows exp(-k x) over the decay's share x, shifted and scaled to run
+    // from 1 to exactly 0; k = 7 falls by about 60 dB.
+    const double curveK = 7.0 * v.decayCurve;
+    const double fallStep = std::exp(-curveK / decayN), fallFloor = std::exp(-curveK);
+    double fall = 1.0;
+    const bool tremolo = v.tremoloDepth > 0 && v.tremoloRate > 0;
+    const float tremoloDepth = static_cast<float>(v.tremoloDepth);
+    const float tremoloInc = static_cast<float>(v.tremoloRate / kSampleRate);
+    float tremoloPhase = 0.25f;  // a cosine: the level starts full and dips
     const float volume = static_cast<float>(v.volume);
     const double secondsPerSample = 1.0 / kSampleRate;
 
@@ -80,8 +89,15 @@ void renderVoice(const EffectVoice& v, std::uint32_t seed, float* out, int n) {
             env = (1.0f + punch) * static_cast<float>(i) / static_cast<float>(attackN);
         } else if (i < attackN + sustainN) {
             env = 1.0f + punch * (1.0f - static_cast<float>(i - attackN) / static_cast<float>(sustainN));
-        } else {
+        } else if (curveK == 0) {
             env = 1.0f - static_cast<float>(i - attackN - sustainN) / static_cast<float>(decayN);
+        } else {
+            env = static_cast<float>((fall - fallFloor) / (1.0 - fallFloor));
+            fall *= fallStep;
+        }
+        if (tremolo) {
+            env *= 1.0f - tremoloDepth * (0.5f - 0.5f * sinCycle(tremoloPhase));
+            tremoloPhase = wrapPhase(tremoloPhase + tremoloInc);
         }
         out[i] += s * std::max(env, 0.0f) * volume;
 

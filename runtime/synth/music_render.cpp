@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <future>
 
 #include "runtime/synth/bus_filter.h"
 #include "runtime/synth/levels.h"
@@ -121,6 +123,40 @@ void makeSpace(const Score& score, std::vector<float>& sound) {
     sound.swap(wet);
 }
 
+// One instrument's part of the loop: all its notes, filtered, at the rate it is worked out at.
+struct Part {
+    std::vector<float> sound;
+    bool halfRate = false;
+};
+
+Part renderPart(const Score& score, std::size_t instrument, std::size_t loopN, std::uint32_t seed) {
+    const Instrument& ins = score.instruments[instrument];
+    const auto index = static_cast<int>(instrument);
+    Part part;
+    part.halfRate = hasFilter(ins) && ins.lowpass <= kHalfRateLowpass;
+    const double rate = part.halfRate ? kHalfRate : kSampleRate;
+    part.sound.assign(part.halfRate ? loopN / 2 : loopN, 0.0f);
+    addNotes(score, index, rate, 1.0f, part.sound, seed);
+    if (hasFilter(ins)) filterBus(ins, part.sound, static_cast<float>(rate));
+    return part;
+}
+
+// The noise seed each instrument starts from: the seeds run on from note to note through the
+// instruments in order, so each instrument can be worked out on its own.
+std::vector<std::uint32_t> partSeeds(const Score& score) {
+    std::vector<std::uint32_t> seeds;
+    std::uint32_t seed = 0x9E3779B9u;
+    for (std::size_t i = 0; i < score.instruments.size(); ++i) {
+        seeds.push_back(seed);
+        for (const Track& track : score.tracks) {
+            if (track.instrument != static_cast<int>(i)) continue;
+            const auto passes = static_cast<std::size_t>(std::lround(score.beats / track.beats));
+            for (std::size_t n = 0; n < passes * track.notes.size(); ++n) seed = seed * 747796405u + 2891336453u;
+        }
+    }
+    return seeds;
+}
+
 }  // namespace
 
 void checkMusic(std::string_view score, std::string_view sourceName) { parseScore(score, sourceName); }
@@ -130,27 +166,19 @@ std::vector<float> renderMusic(std::string_view text, std::string_view sourceNam
     // An even length, so that half-rate parts fit it exactly (one sample is 23 us).
     const std::size_t loopN = std::max<std::size_t>(2, samplesAt(score.seconds() / 2.0, kSampleRate) * 2);
 
-    // Notes are written round the loop, so the tails of the last ones sound at its start.
+    // The instruments are worked out side by side, each on a thread of its own, and added in
+    // their order, so the loop is the same whatever the threads do. Notes are written round
+    // the loop, so the tails of the last ones sound at its start.
+    const std::vector<std::uint32_t> seeds = partSeeds(score);
+    std::vector<std::future<Part>> parts;
+    for (std::size_t i = 0; i < score.instruments.size(); ++i)
+        parts.push_back(std::async(std::launch::async, renderPart, std::cref(score), i, loopN, seeds[i]));
     std::vector<float> mix(loopN, 0.0f);
-    std::vector<float> bus;
-    std::uint32_t seed = 0x9E3779B9u;
-    for (std::size_t i = 0; i < score.instruments.size(); ++i) {
-        const Instrument& ins = score.instruments[i];
-        const auto index = static_cast<int>(i);
-        const auto volume = static_cast<float>(ins.volume);
-        if (!hasFilter(ins)) {
-            addNotes(score, index, kSampleRate, volume, mix, seed);
-        } else if (ins.lowpass <= kHalfRateLowpass) {
-            bus.assign(loopN / 2, 0.0f);
-            addNotes(score, index, kHalfRate, 1.0f, bus, seed);
-            filterBus(ins, bus, static_cast<float>(kHalfRate));
-            addUpsampled(mix, bus, volume);
-        } else {
-            bus.assign(loopN, 0.0f);
-            addNotes(score, index, kSampleRate, 1.0f, bus, seed);
-            filterBus(ins, bus, static_cast<float>(kSampleRate));
-            addInto(mix, bus, volume);
-        }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Part part = parts[i].get();
+        const auto volume = static_cast<float>(score.instruments[i].volume);
+        if (part.halfRate) addUpsampled(mix, part.sound, volume);
+        else addInto(mix, part.sound, volume);
     }
 
     if ((score.echo > 0 && score.echoMix > 0) || score.reverb > 0) {

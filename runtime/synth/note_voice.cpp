@@ -36,7 +36,7 @@ struct SquareShape {
 };
 struct PlainSquareShape {
     float duty;
-    float operator()(float p, float, float) const { return keepIf(p < duty, 2.0f) - 1.0f; }
+    float operator()(float p, float, float) const { return plainSquare(p, duty); }
 };
 struct TriangleShape {
     float operator()(float p, float, float) const { return triangleSample(p); }

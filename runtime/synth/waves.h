@@ -52,9 +52,12 @@ inline float blep(float t, float dt, float invDt) {
     return keepIf(t < dt, rising) + keepIf(t > 1.0f - dt, falling);
 }
 
+// A pulse of the given duty, centred on zero: high 2 - 2 * duty, low -2 * duty. A pulse that
+// swings between +1 and -1 carries an offset of 2 * duty - 1, which is no sound, only a thump
+// at every note's start and a waste of headroom, so it is taken away at the source.
+inline float plainSquare(float phase, float duty) { return keepIf(phase < duty, 2.0f) - 2.0f * duty; }
 inline float squareSample(float phase, float inc, float invInc, float duty) {
-    const float raw = keepIf(phase < duty, 2.0f) - 1.0f;
-    return raw + blep(phase, inc, invInc) - blep(wrapPhase(phase + 1.0f - duty), inc, invInc);
+    return plainSquare(phase, duty) + blep(phase, inc, invInc) - blep(wrapPhase(phase + 1.0f - duty), inc, invInc);
 }
 inline float sawSample(float phase, float inc, float invInc) {
     return 2.0f * phase - 1.0f - blep(phase, inc, invInc);

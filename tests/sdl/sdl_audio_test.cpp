@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <map>
 #include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <thread>
 
+#include "runtime/synth/soft_limiter.h"
+#include "runtime/synth/synth.h"
 #include "tests/sdl/sdl_test_support.h"
+#include "tests/synth/signal_checks.h"
 
 namespace {
 
@@ -55,17 +65,20 @@ TEST_F(AudioTest, MergedVolumeGrowsGentlyAndNeverPassesFull) {
     }
 }
 
-TEST_F(AudioTest, StopHaltsEveryChannelOfThatSoundOnly) {
+TEST_F(AudioTest, StopEndsEveryChannelOfThatSoundOnly) {
     SdlAudio audio(sounds());
     audio.play("snd_Boom");
     audio.endFrame();
-    audio.play("snd_Boom");
+    for (int frame = 0; frame < SdlAudio::kMergeFrames; ++frame) audio.endFrame();
+    audio.play("snd_Boom");  // late enough to start a second sound rather than join the first
     audio.play("snd_Click");
     audio.endFrame();
     EXPECT_EQ(audio.channelsPlaying("snd_Boom"), 2);
     audio.stop("snd_Boom");
     EXPECT_EQ(audio.channelsPlaying("snd_Boom"), 0);
+    EXPECT_EQ(audio.channelsFadingOut("snd_Boom"), 2);  // over a few milliseconds, not cut
     EXPECT_EQ(audio.channelsPlaying("snd_Click"), 1);
+    EXPECT_EQ(audio.channelsFadingOut("snd_Click"), 0);
 
     // A play asked for earlier in the frame that stops the sound does not start.
     audio.play("snd_Boom");
@@ -89,6 +102,7 @@ TEST_F(AudioTest, MusicLoopsOnItsOwnChannel) {
     EXPECT_GT(audio.channelsPlaying("snd_Boom"), 0);
     audio.stop("snd_Music");
     EXPECT_EQ(audio.channelsPlaying("snd_Music"), 0);
+    EXPECT_EQ(audio.channelsFadingOut("snd_Music"), 1);
 
     audio.stop("snd_Click");
     audio.loop("snd_Click");  // an effect can loop too, once at a time
@@ -96,14 +110,173 @@ TEST_F(AudioTest, MusicLoopsOnItsOwnChannel) {
     EXPECT_EQ(audio.channelsPlaying("snd_Click"), 1);
 }
 
-TEST_F(AudioTest, UnknownSoundsAreReportedOnceAndIgnored) {
-    SdlAudio audio(sounds());
+TEST_F(AudioTest, UnknownSoundsAreAProgrammingErrorEvenWhenSilent) {
+    // A misspelt name must not pass quietly, whether or not a device is open.
+    sdl_test::Env none("SDL_AUDIODRIVER", "no-such-driver");
     testing::internal::CaptureStderr();
-    audio.play("snd_Nope");
-    audio.play("snd_Nope");
-    audio.loop("snd_Nope");
+    SdlAudio audio(sounds());
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(audio.silent());
+    const std::pair<const char*, std::function<void()>> calls[] = {{"snd_Bom", [&] { audio.play("snd_Bom"); }},
+                                                                   {"snd_Musik", [&] { audio.loop("snd_Musik"); }},
+                                                                   {"snd_Vornik", [&] { audio.stop("snd_Vornik"); }}};
+    for (const auto& [name, call] : calls) {
+        EXPECT_EQ(sdl_test::errorOf(call),
+                  "unknown sound '" + std::string(name) + "': it is not in assets/sounds/sounds.txt");
+        EXPECT_THROW(call(), std::logic_error);
+    }
+    EXPECT_NO_THROW(audio.play("snd_Boom"));
+}
+
+TEST_F(AudioTest, UnknownSoundsThrowWithADeviceToo) {
+    SdlAudio audio(sounds());
+    ASSERT_FALSE(audio.silent());
+    EXPECT_THROW(audio.play("snd_Vornik"), std::logic_error);
+    EXPECT_THROW(audio.loop("snd_Vornik"), std::logic_error);
+    EXPECT_THROW(audio.stop("snd_Vornik"), std::logic_error);
+    EXPECT_THROW(audio.channelsPlaying("snd_Vornik"), std::logic_error);
+    audio.play("snd_Boom");  // and the known ones still play
     audio.endFrame();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zeppik: unknown sound snd_Nope\n");
+    EXPECT_EQ(audio.channelsPlaying("snd_Boom"), 1);
+}
+
+TEST_F(AudioTest, RepeatsWithinAFewFramesJoinTheRunningSound) {
+    SdlAudio audio(sounds());
+    audio.play("snd_Boom");
+    audio.endFrame();  // frame 0: it starts
+    int volume = audio.loudestVolume("snd_Boom");
+    EXPECT_EQ(volume, SdlAudio::kEffectVolume);
+    for (int frame = 1; frame <= SdlAudio::kMergeFrames; ++frame) {
+        audio.play("snd_Boom");
+        audio.endFrame();
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(audio.channelsPlaying("snd_Boom"), 1);  // no second sound on top
+        EXPECT_GT(audio.loudestVolume("snd_Boom"), volume);  // the one playing grows a little
+        EXPECT_EQ(audio.loudestVolume("snd_Boom"), SdlAudio::mergedVolume(frame + 1));
+        volume = audio.loudestVolume("snd_Boom");
+    }
+    // One frame later than that, a repeat is a new explosion of its own.
+    audio.play("snd_Boom");
+    audio.endFrame();
+    const auto voices = audio.voices("snd_Boom");
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_EQ(std::min(voices[0].startFrame, voices[1].startFrame), 0);
+    EXPECT_EQ(std::max(voices[0].startFrame, voices[1].startFrame), SdlAudio::kMergeFrames + 1);
+    // Other sounds are not merged into it.
+    audio.play("snd_Click");
+    audio.endFrame();
+    EXPECT_EQ(audio.channelsPlaying("snd_Click"), 1);
+    EXPECT_EQ(audio.channelsPlaying("snd_Boom"), 2);
+}
+
+TEST_F(AudioTest, StopFadesTheMusicOutWhileARestartFadesIn) {
+    SdlAudio audio(sounds());
+    audio.loop("snd_Music");
+    audio.endFrame();
+    audio.stop("snd_Music");
+    EXPECT_EQ(audio.channelsPlaying("snd_Music"), 0);
+    EXPECT_EQ(audio.channelsFadingOut("snd_Music"), 1);  // still heard, going quiet
+    audio.loop("snd_Music");  // a restart from the top, beside the fading one
+    EXPECT_EQ(audio.channelsPlaying("snd_Music"), 1);
+    EXPECT_EQ(audio.channelsFadingOut("snd_Music"), 1);
+    audio.loop("snd_Music");  // already playing: nothing more
+    EXPECT_EQ(audio.channelsPlaying("snd_Music"), 1);
+    // Once the fade has run its course in the mixer, the faded channel ends.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (audio.channelsFadingOut("snd_Music") > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        audio.endFrame();
+    }
+    EXPECT_EQ(audio.channelsFadingOut("snd_Music"), 0);
+    EXPECT_EQ(audio.channelsPlaying("snd_Music"), 1);
+}
+
+// What the mixer sends out over a run of frames in which explosions are asked for, over the
+// music: the voices SdlAudio starts (when, how loud, and raised when a repeat joins them),
+// summed as SDL_mixer sums its channels, then passed through the mixer's limiter.
+struct OfflineMix {
+    float mixedPeak = 0;    // before the limiter, of full scale: at 1 the sum would clip
+    float limitedPeak = 0;  // what comes out
+};
+
+constexpr std::size_t kFrameSamples = 44100 / 60;
+
+// voices: per voice its start frame and its volume in each frame from then on.
+OfflineMix mixOffline(const std::vector<float>& boom, const std::map<long, std::vector<int>>& voices, int frames) {
+    const std::size_t n = std::size_t(frames) * kFrameSamples + boom.size();
+    std::vector<double> stream(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i)  // the music: a steady tone at the music's full level
+        stream[i] = 0.4 * std::sin(double(i) * 0.05) * SdlAudio::kSampleGain * SdlAudio::kMusicVolume / 128.0;
+    for (const auto& [start, volumes] : voices) {
+        for (std::size_t k = 0; k < boom.size(); ++k) {
+            const std::size_t at = std::size_t(start) * kFrameSamples + k;
+            const std::size_t frame = std::min(at / kFrameSamples - std::size_t(start), volumes.size() - 1);
+            stream[at] += boom[k] * SdlAudio::kSampleGain * volumes[frame] / 128.0;
+        }
+    }
+    OfflineMix out;
+    std::vector<std::int16_t> pcm(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        out.mixedPeak = std::max(out.mixedPeak, float(std::fabs(stream[i])));
+        pcm[2 * i] = pcm[2 * i + 1] = std::int16_t(std::clamp(std::lround(stream[i] * 32767), -32768L, 32767L));
+    }
+    synth::SoftLimiter limiter = SdlAudio::makeLimiter();
+    limiter.process(pcm.data(), n);
+    for (const std::int16_t v : pcm) out.limitedPeak = std::max(out.limitedPeak, std::abs(v) / 32768.0f);
+    return out;
+}
+
+TEST_F(AudioTest, ACrowdOfExplosionsOverTheMusicStaysBelowFullScale) {
+    const auto boom = synth::renderEffect(synth_test::readSound("explosion.sfx"), "explosion.sfx");
+    const float onePeak = synth_test::peakOf(boom) * float(SdlAudio::playedGain(false));
+    struct Case {
+        const char* what;
+        std::vector<int> plays;  // explosions asked for in each frame
+    };
+    const Case cases[] = {
+        {"six explosions one frame apart", {1, 1, 1, 1, 1, 1}},
+        {"four meteors breaking in a row, four explosions each", {4, 4, 4, 4}},
+        {"a barrage: one every frame for half a second", std::vector<int>(30, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlAudio audio(std::vector<RenderedSound>{{"snd_Explosion", false, boom}, {"snd_Music", true, tone()}});
+        audio.loop("snd_Music");
+        std::map<long, std::vector<int>> merged, stacked;  // stacked: every frame's plays a sound of its own
+        const int frames = int(c.plays.size());
+        for (int f = 0; f < frames; ++f) {
+            for (int p = 0; p < c.plays[f]; ++p) audio.play("snd_Explosion");
+            audio.endFrame();
+            for (const SdlAudio::Voice& v : audio.voices("snd_Explosion")) merged[v.startFrame].push_back(v.volume);
+            if (c.plays[f] > 0) stacked[f] = {SdlAudio::mergedVolume(c.plays[f])};
+        }
+        const OfflineMix ours = mixOffline(boom, merged, frames), piled = mixOffline(boom, stacked, frames);
+        EXPECT_LT(ours.mixedPeak, 1.0f);       // nothing clips before the limiter
+        EXPECT_LE(ours.limitedPeak, 0.891f);   // -1 dBFS
+        EXPECT_GT(ours.limitedPeak, onePeak);  // a crowd is still louder than one
+        // Fewer sounds, and their sum no higher than the pile of one sound per frame.
+        EXPECT_LT(merged.size(), stacked.size());
+        EXPECT_LT(ours.mixedPeak, piled.mixedPeak);
+    }
+}
+
+TEST(RenderSounds, RendersEveryRecipeInTheTablesOrderAndPassesOnAnError) {
+    const std::vector<rt::sdl::SoundSpec> good = {
+        {"snd_A", false, "a.sfx", "wave sine\nsustain 0.1\ndecay 0"},
+        {"snd_Tune", true, "tune.score", "tempo 120\ninstrument x\ntrack x\nnotes C4:2\n"},
+        {"snd_B", false, "b.sfx", "wave sine\nsustain 0.2\ndecay 0"}};
+    const auto rendered = rt::sdl::renderSounds(good);
+    ASSERT_EQ(rendered.size(), 3u);
+    EXPECT_EQ(rendered[0].name, "snd_A");
+    EXPECT_EQ(rendered[0].samples.size(), 4410u);
+    EXPECT_EQ(rendered[1].name, "snd_Tune");
+    EXPECT_TRUE(rendered[1].music);
+    EXPECT_EQ(rendered[1].samples.size(), 44100u);
+    EXPECT_EQ(rendered[2].samples.size(), 8820u);
+
+    auto bad = good;
+    bad[2].text = "wave sqare";  // rendered on another thread: the error still comes back here
+    EXPECT_EQ(sdl_test::errorOf([&] { rt::sdl::renderSounds(bad); }).rfind("b.sfx:1: unknown wave 'sqare'", 0), 0u);
 }
 
 TEST(SilentAudio, WithoutADeviceItSaysSoOnceAndCarriesOn) {

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
 #include "tests/sdl/sdl_test_support.h"
 
 namespace {
@@ -67,6 +74,48 @@ TEST(SoundTable, EmptyTableHasNoSounds) {
     TempDir dir;
     dir.write("sounds/sounds.txt", "# nothing yet\n\n");
     EXPECT_TRUE(rt::sdl::loadSoundTable(dir.path()).empty());
+}
+
+// The game's own sounds: every one the game's rules name, each with its recipe or score.
+TEST(SoundTable, HoldsEverySoundOfTheGame) {
+    const std::set<std::string> expected = {
+        "snd_Click",         "snd_Select",        "snd_Beep",        "snd_Lazer",        "snd_Explosion",
+        "snd_NextRound",     "snd_Victory",       "snd_Defeat",      "snd_AttackPickup1", "snd_AttackPickup2",
+        "snd_BoostPickup",   "snd_ShieldPickup",  "snd_Repulser",    "snd_Shrink",       "snd_Grow",
+        "snd_ShieldBreak",   "snd_Vornic",        "snd_Music",       "snd_Credits"};
+    std::set<std::string> names, music;
+    for (const rt::sdl::SoundSpec& s : rt::sdl::loadSoundTable(ZEPPIK_ASSETS_DIR)) {
+        names.insert(s.name);
+        if (s.music) music.insert(s.name);
+    }
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(music, (std::set<std::string>{"snd_Music", "snd_Credits"}));
+}
+
+// A sound the game asks for by a name the table lacks would throw in the mixer: every name
+// in the game's code must be in the table, so a misspelling fails here rather than in play.
+TEST(SoundTable, EveryNameTheGameUsesIsInTheTable) {
+    std::set<std::string> names;
+    for (const rt::sdl::SoundSpec& s : rt::sdl::loadSoundTable(ZEPPIK_ASSETS_DIR)) names.insert(s.name);
+    const std::filesystem::path root = std::filesystem::path(ZEPPIK_ASSETS_DIR).parent_path();
+    const std::regex name("snd_[A-Za-z0-9_]+");
+    int files = 0, uses = 0;
+    for (const char* folder : {"base", "flow", "fleet", "combat", "damage", "frontend"}) {
+        if (!std::filesystem::is_directory(root / folder)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ++files;
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), name); it != std::sregex_iterator(); ++it) {
+                ++uses;
+                EXPECT_TRUE(names.count(it->str())) << it->str() << " in " << entry.path().string();
+            }
+        }
+    }
+    EXPECT_GT(files, 0);
+    EXPECT_GT(uses, 0);
 }
 
 }  // namespace

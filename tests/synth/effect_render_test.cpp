@@ -136,6 +136,47 @@ TEST(EffectRender, EnvelopeShapesTheLevel) {
     EXPECT_LT(std::fabs(s.back()), 0.02f);
 }
 
+TEST(EffectRender, DecayCurveFallsFastThenLingers) {
+    // Half-way through a one-second decay a straight fall is at half level; a full curve,
+    // exp(-7 x) taken to end at 0, is at (e^-3.5 - e^-7) / (1 - e^-7) = 0.0294 of it.
+    struct Case {
+        const char* curve;
+        double halfway;
+    };
+    const Case cases[] = {{"0", 0.5}, {"0.5", (std::exp(-1.75) - std::exp(-3.5)) / (1 - std::exp(-3.5))},
+                          {"1", (std::exp(-3.5) - std::exp(-7.0)) / (1 - std::exp(-7.0))}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.curve);
+        const auto s = render(std::string("wave sine\nfreq 1000\nsustain 0.2\ndecay 1\nvolume 1\ndecay_curve ") + c.curve);
+        const double held = rms(s, 2000, 8000);
+        EXPECT_NEAR(rms(s, kRate * 7 / 10 - 441, kRate * 7 / 10 + 441) / held, c.halfway, 0.01 + 0.03 * c.halfway);
+        EXPECT_LT(std::fabs(s.back()), 0.002f);  // every curve still ends in silence
+    }
+}
+
+TEST(EffectRender, TremoloDipsTheLevelAtItsRate) {
+    // Depth 0.8 at 5 Hz: full level at 0, 0.2 s, 0.4 s ..., a fifth of it at 0.1 s, 0.3 s ...,
+    // and 1 - 0.8 / 2 half-way between.
+    const auto s = render("wave sine\nfreq 2000\nsustain 1\ndecay 0\ntremolo_depth 0.8\ntremolo_rate 5");
+    auto around = [&](double t) { return rms(s, std::size_t(t * kRate) - 100, std::size_t(t * kRate) + 100); };
+    const std::pair<double, double> levels[] = {{0.4, 1.0}, {0.6, 1.0}, {0.1, 0.2}, {0.3, 0.2},
+                                                {0.5, 0.2}, {0.05, 0.6}, {0.35, 0.6}};
+    for (const auto& [at, level] : levels) EXPECT_NEAR(around(at) / around(0.2), level, 0.03) << at;
+    const auto steady = render("wave sine\nfreq 2000\nsustain 1\ndecay 0\ntremolo_rate 5");  // no depth: none
+    EXPECT_NEAR(rms(steady, 4410 - 100, 4410 + 100) / rms(steady, 8820 - 100, 8820 + 100), 1.0, 0.02);
+}
+
+TEST(EffectRender, PulsesOfAnyDutyCarryNoOffset) {
+    // A thin pulse sits far from the middle: its mean over whole cycles must still be zero,
+    // or every note would start with a thump. 200 Hz: 220.5 samples a cycle, 441 two.
+    for (const char* duty : {"0.1", "0.25", "0.5", "0.8"}) {
+        const auto s = render(std::string("wave square\nfreq 200\nsustain 0.5\ndecay 0\nduty ") + duty);
+        double sum = 0, size = 0;
+        for (std::size_t i = 4410; i < 4410 + 441 * 20; ++i) sum += s[i], size += std::fabs(s[i]);
+        EXPECT_LT(std::fabs(sum) / size, 0.01) << duty;
+    }
+}
+
 TEST(EffectRender, ChainedNotesPlayInTurn) {
     // A two-note jingle: the second note is a copy of the first, an octave up.
     const auto s = render("wave sine\nfreq 400\nsustain 0.2\ndecay 0.05\nthen\nfreq 800");

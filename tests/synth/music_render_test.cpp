@@ -131,6 +131,17 @@ TEST(MusicRender, PeakLeavesHeadroom) {
     EXPECT_NEAR(peakOf(render("volume 0.5\n" + kDry + "track tone\nnotes C4:4\n")), 0.2f, 1e-5);
 }
 
+TEST(MusicRender, PulseNotesCarryNoOffset) {
+    // A thin pulse held for a beat, then three beats of rest. Taking the loop's mean away is
+    // not enough: the note itself must swing round zero, or it starts and ends with a thump.
+    const auto s = render("tempo 120\nreverb 0\ninstrument p\nwave square\nduty 0.1\nattack 0.01\n"
+                          "sustain 1\nrelease 0.01\ntrack p\nnotes A3:1 r:3\n");
+    double sum = 0, size = 0;
+    for (std::size_t i = 2000; i < 2000 + 8 * 200; ++i) sum += s[i], size += std::fabs(s[i]);  // 8 cycles of A3
+    EXPECT_LT(std::fabs(sum) / size, 0.02);
+    EXPECT_LT(rms(s, kRate, 2 * kRate), 1e-4);  // and the rest stays at zero
+}
+
 TEST(MusicRender, EveryWaveStaysFinite) {
     for (const char* wave : {"square", "saw", "triangle", "sine", "noise"}) {
         const auto s = render(std::string("tempo 120\ninstrument x\nwave ") + wave +

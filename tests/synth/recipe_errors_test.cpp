@@ -39,6 +39,9 @@ void expectMessage(const std::string& message, const BadText& bad) {
 const BadText kBadEffects[] = {
     {"wave square\nfreq 440\nbogus 3\n", "3: unknown key 'bogus'"},
     {"duty 1.5", "1: 'duty' 1.5 is out of range (0 to 1)"},
+    {"decay_curve 1.2", "1: 'decay_curve' 1.2 is out of range (0 to 1)"},
+    {"tremolo_depth -0.1", "1: 'tremolo_depth' -0.1 is out of range (0 to 1)"},
+    {"tremolo_rate 60", "1: 'tremolo_rate' 60 is out of range (0 to 50)"},
     {"# a comment\n\ndecay = 0.1x", "3: bad number '0.1x' for 'decay'"},
     {"decay", "1: missing value for 'decay'"},
     {"volume 0.5 0.6", "1: bad number '0.5 0.6' for 'volume'"},

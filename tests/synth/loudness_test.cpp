@@ -1,0 +1,225 @@
+// The sounds are balanced by how loud they are heard, not by their peaks: measured here with a
+// loudness meter of the tests' own (loudness_meter.h), first checked against the standard's
+// numbers, then on every sound as the mixer plays it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/sdl/sdl_audio.h"
+#include "runtime/sdl/sound_table.h"
+#include "runtime/synth/synth.h"
+#include "tests/synth/loudness_meter.h"
+
+namespace {
+
+constexpr double kRate = loudness::kRate;
+
+std::vector<float> tone(double hz, double amplitude, double seconds) {
+    std::vector<float> s(static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = static_cast<float>(amplitude * std::sin(2 * loudness::kPi * hz * double(i) / kRate));
+    return s;
+}
+
+TEST(LoudnessMeter, KWeightingIsTheStandardsFilterAt48kHz) {
+    // The coefficients that ITU-R BS.1770 prints for 48 kHz.
+    const loudness::Biquad shelf = loudness::kShelf(48000), high = loudness::kHighpass(48000);
+    EXPECT_NEAR(shelf.b0, 1.53512485958697, 1e-9);
+    EXPECT_NEAR(shelf.b1, -2.69169618940638, 1e-9);
+    EXPECT_NEAR(shelf.b2, 1.19839281085285, 1e-9);
+    EXPECT_NEAR(shelf.a1, -1.69065929318241, 1e-9);
+    EXPECT_NEAR(shelf.a2, 0.73248077421585, 1e-9);
+    EXPECT_NEAR(high.a1, -1.99004745483398, 1e-9);
+    EXPECT_NEAR(high.a2, 0.99007225036621, 1e-9);
+}
+
+TEST(LoudnessMeter, ReadsTonesAsTheStandardDoes) {
+    // A full-scale 1 kHz sine in one channel reads -3.01 LUFS; 20 dB down, -23.01.
+    struct Case {
+        double hz, amplitude, lufs, within;
+    };
+    const Case cases[] = {
+        {1000, 1.0, -3.01, 0.05},
+        {1000, 0.1, -23.01, 0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hz);
+        const auto s = tone(c.hz, c.amplitude, 2.0);
+        EXPECT_NEAR(loudness::integratedLoop(s), c.lufs, c.within);
+        EXPECT_NEAR(loudness::momentaryMax(s), c.lufs, c.within);
+    }
+}
+
+TEST(LoudnessMeter, ShortSoundsCountForLessAndSilenceIsGatedOut) {
+    // 100 ms of tone is a quarter of a 400 ms window: 6 dB below a long one.
+    EXPECT_NEAR(loudness::momentaryMax(tone(1000, 1.0, 0.1)), -3.01 - 6.02, 0.1);
+    // A 4 s loop that is half silence: of its forty 400 ms blocks, the 17 wholly silent ones
+    // are gated out; 17 hold only tone and 6 straddle an edge, 3/4, 1/2 and 1/4 full on each
+    // side, so the blocks that count hold 20/23 of the tone's level.
+    auto halfSilent = tone(1000, 0.5, 4.0);
+    std::fill(halfSilent.begin(), halfSilent.begin() + halfSilent.size() / 2, 0.0f);
+    EXPECT_NEAR(loudness::integratedLoop(halfSilent), -3.01 - 6.02 + 10 * std::log10(20.0 / 23.0), 0.03);
+    EXPECT_NEAR(loudness::momentaryMax(halfSilent, 2.0), -3.01, 0.05);  // gain 2: full scale again
+}
+
+TEST(LoudnessMeter, FindsWhereTheEnergyLiesAndTheStartingNote) {
+    auto mixed = tone(100, 0.5, 1.0);
+    const auto high = tone(1000, 0.5, 1.0);
+    for (std::size_t i = 0; i < mixed.size(); ++i) mixed[i] += high[i];
+    EXPECT_NEAR(loudness::bandShare(mixed, 0, 200), 0.5, 0.01);
+    EXPECT_NEAR(loudness::bandShare(mixed, 300, 2000), 0.5, 0.01);
+    EXPECT_NEAR(loudness::bandShare(high, 0, 200), 0.0, 0.01);
+    EXPECT_NEAR(loudness::startPitch(tone(987.77, 0.3, 0.2), 0.04), 987.77, 3.0);  // B5
+    EXPECT_EQ(loudness::nearestNote(987.77), 14);
+    EXPECT_EQ(loudness::nearestNote(880.0), 12);
+    EXPECT_EQ(loudness::nearestNote(220.0), -12);
+}
+
+// The game's sounds as the mixer plays one of each: rendered, at the mixer's gain.
+class SoundBalance : public ::testing::Test {
+protected:
+    const std::vector<float>& played(const std::string& name) {
+        if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+        for (const rt::sdl::SoundSpec& s : table_) {
+            if (s.name != name) continue;
+            std::vector<float> v = s.music ? synth::renderMusic(s.text, s.path) : synth::renderEffect(s.text, s.path);
+            for (float& x : v) x = static_cast<float>(x * rt::sdl::SdlAudio::playedGain(s.music));
+            return cache_[name] = std::move(v);
+        }
+        ADD_FAILURE() << name << " is not in sounds.txt";
+        return cache_[name];
+    }
+    // The two layers of the double cannon pickup, which always start together.
+    std::vector<float> attackPickup() {
+        std::vector<float> sum = played("snd_AttackPickup1");
+        const std::vector<float>& top = played("snd_AttackPickup2");
+        sum.resize(std::max(sum.size(), top.size()), 0.0f);
+        for (std::size_t i = 0; i < top.size(); ++i) sum[i] += top[i];
+        return sum;
+    }
+    double loudness(const std::string& name) { return loudness::momentaryMax(played(name)); }
+    double loudest(std::initializer_list<const char*> names) {
+        double l = -1e9;
+        for (const char* n : names) l = std::max(l, loudness(n));
+        return l;
+    }
+    double quietest(std::initializer_list<const char*> names) {
+        double l = 1e9;
+        for (const char* n : names) l = std::min(l, loudness(n));
+        return l;
+    }
+
+    const std::vector<rt::sdl::SoundSpec> table_ = rt::sdl::loadSoundTable(ZEPPIK_ASSETS_DIR);
+    std::map<std::string, std::vector<float>> cache_;
+};
+
+#define JINGLES {"snd_Victory", "snd_Defeat", "snd_NextRound"}
+#define COMBAT {"snd_Explosion", "snd_Lazer", "snd_ShieldBreak"}
+#define UI {"snd_Click", "snd_Select", "snd_Beep"}
+#define PICKUPS {"snd_BoostPickup", "snd_ShieldPickup", "snd_Repulser", "snd_Shrink", "snd_Grow"}
+
+TEST_F(SoundBalance, ExplosionLeadsTheCombatSounds) {
+    EXPECT_GT(loudness("snd_Explosion"), loudness("snd_Lazer") + 2.0);
+    EXPECT_GT(loudness("snd_Explosion"), loudness("snd_ShieldBreak") + 0.5);
+}
+
+TEST_F(SoundBalance, JinglesAreTheLoudest) {
+    const double jingles = quietest(JINGLES);
+    EXPECT_GT(jingles, loudest(COMBAT) + 2.0);
+    EXPECT_GT(jingles, loudest(PICKUPS) + 2.0);
+    EXPECT_GT(jingles, loudness::momentaryMax(attackPickup()) + 2.0);
+    EXPECT_GT(jingles, loudest(UI) + 6.0);
+    // The closing gong rings over the credits music: above the battle, just under the jingles.
+    EXPECT_GT(loudness("snd_Vornic"), loudest(COMBAT) + 1.0);
+    EXPECT_LT(loudness("snd_Vornic"), loudest(JINGLES));
+}
+
+TEST_F(SoundBalance, UiSoundsAreQuieterThanTheBattle) {
+    EXPECT_LT(loudest(UI), quietest(COMBAT) - 2.0);
+    // and quiet: under the music's loudest moments they are heard, not shouted
+    EXPECT_LT(loudest(UI), loudness("snd_Explosion") - 4.0);
+}
+
+TEST_F(SoundBalance, PickupsLieBetweenTheUiSoundsAndTheJingles) {
+    const double ui = loudest(UI), jingles = quietest(JINGLES);
+    for (const char* name : PICKUPS) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(loudness(name), ui + 2.0);
+        EXPECT_LT(loudness(name), jingles - 2.0);
+    }
+    const double attack = loudness::momentaryMax(attackPickup());
+    EXPECT_GT(attack, ui + 2.0);
+    EXPECT_LT(attack, jingles - 2.0);
+}
+
+TEST_F(SoundBalance, BattleSoundsStandAboveTheMusic) {
+    for (const char* music : {"snd_Music", "snd_Credits"}) {
+        SCOPED_TRACE(music);
+        EXPECT_LT(loudness::integratedLoop(played(music)), loudness("snd_Explosion") - 6.0);
+        EXPECT_LT(loudness(music), loudness("snd_Lazer") - 2.0);  // its loudest moment too
+    }
+}
+
+TEST_F(SoundBalance, TheExplosionsBodyIsWhereAPhonePlaysIt) {
+    const auto& boom = played("snd_Explosion");
+    EXPECT_LT(loudness::bandShare(boom, 0, 200), 0.2);
+    EXPECT_GT(loudness::bandShare(boom, 300, 2000), 0.4);
+}
+
+TEST_F(SoundBalance, EveryOtherEffectLiesAbove300Hz) {
+    for (const rt::sdl::SoundSpec& s : table_) {
+        if (s.music || s.name == "snd_Explosion") continue;
+        EXPECT_LT(loudness::bandShare(played(s.name), 0, 300), 0.1) << s.name;
+    }
+}
+
+TEST_F(SoundBalance, BeepAndPhaseChimeStartOnDifferentNotes) {
+    const int beep = loudness::nearestNote(loudness::startPitch(played("snd_Beep"), 0.04));
+    const int chime = loudness::nearestNote(loudness::startPitch(played("snd_NextRound"), 0.04));
+    EXPECT_GE(std::abs(beep - chime), 2) << "beep " << beep << ", chime " << chime << " (semitones from A4)";
+}
+
+TEST_F(SoundBalance, UiSoundsAreEachDistinct) {
+    // Told apart by their first note (three semitones or more) or their length (a third or more).
+    const char* const names[] = UI;
+    for (const char* a : names) {
+        for (const char* b : names) {
+            if (std::string(a) >= b) continue;
+            SCOPED_TRACE(std::string(a) + " and " + b);
+            const int noteA = loudness::nearestNote(loudness::startPitch(played(a), 0.03));
+            const int noteB = loudness::nearestNote(loudness::startPitch(played(b), 0.03));
+            const double lengthA = double(played(a).size()), lengthB = double(played(b).size());
+            EXPECT_TRUE(std::abs(noteA - noteB) >= 3 || std::max(lengthA, lengthB) >= 1.33 * std::min(lengthA, lengthB))
+                << "notes " << noteA << " and " << noteB << ", lengths " << lengthA << " and " << lengthB;
+        }
+    }
+}
+
+TEST_F(SoundBalance, TheClickIsATransient) {
+    const auto& click = played("snd_Click");
+    const auto peakAt = std::max_element(click.begin(), click.end(),
+                                         [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+    EXPECT_LT(peakAt - click.begin(), static_cast<long>(0.002 * kRate));  // within 2 ms
+    auto msLevel = [&](double ms) {
+        const auto from = static_cast<std::size_t>(ms * kRate / 1000);
+        double e = 0;
+        for (std::size_t i = from; i < from + 44 && i < click.size(); ++i) e += double(click[i]) * click[i];
+        return 10 * std::log10(e / 44 + 1e-20);
+    };
+    EXPECT_LT(msLevel(25), msLevel(0) - 10.0);  // and falls away at once
+    EXPECT_LT(click.size(), static_cast<std::size_t>(0.1 * kRate));
+}
+
+TEST_F(SoundBalance, TheDoubleCannonLayersTogetherStayInsideTheLimitersQuietRange) {
+    // Both start in one frame; together they still peak below half of full scale, where the
+    // limiter leaves the mix alone.
+    EXPECT_LT(loudness::peak(attackPickup()), 0.5f);
+    EXPECT_GT(loudness::peak(attackPickup()), loudness::peak(played("snd_AttackPickup1")));
+}
+
+}  // namespace
