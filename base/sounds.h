@@ -15,30 +15,29 @@ enum class Snd {
 struct SoundInfo {
     Snd id;
     std::string_view name;
-    bool music;    // a loop governed by the Music option; the rest are effects
-    bool pending;  // no recipe yet: the sound table test names every pending sound
+    bool music;  // a loop governed by the Music option; the rest are effects
 };
 
 inline constexpr std::array<SoundInfo, 19> kSounds{{
-    {Snd::AttackPickup1, "snd_AttackPickup1", false, true},
-    {Snd::AttackPickup2, "snd_AttackPickup2", false, true},
-    {Snd::Beep, "snd_Beep", false, false},
-    {Snd::BoostPickup, "snd_BoostPickup", false, true},
-    {Snd::Click, "snd_Click", false, false},
-    {Snd::Credits, "snd_Credits", true, true},
-    {Snd::Defeat, "snd_Defeat", false, false},
-    {Snd::Explosion, "snd_Explosion", false, false},
-    {Snd::Grow, "snd_Grow", false, true},
-    {Snd::Lazer, "snd_Lazer", false, false},
-    {Snd::Music, "snd_Music", true, false},
-    {Snd::NextRound, "snd_NextRound", false, false},
-    {Snd::Repulser, "snd_Repulser", false, true},
-    {Snd::Select, "snd_Select", false, false},
-    {Snd::ShieldBreak, "snd_ShieldBreak", false, true},
-    {Snd::ShieldPickup, "snd_ShieldPickup", false, true},
-    {Snd::Shrink, "snd_Shrink", false, true},
-    {Snd::Victory, "snd_Victory", false, false},
-    {Snd::Vornic, "snd_Vornic", false, true},
+    {Snd::AttackPickup1, "snd_AttackPickup1", false},
+    {Snd::AttackPickup2, "snd_AttackPickup2", false},
+    {Snd::Beep, "snd_Beep", false},
+    {Snd::BoostPickup, "snd_BoostPickup", false},
+    {Snd::Click, "snd_Click", false},
+    {Snd::Credits, "snd_Credits", true},
+    {Snd::Defeat, "snd_Defeat", false},
+    {Snd::Explosion, "snd_Explosion", false},
+    {Snd::Grow, "snd_Grow", false},
+    {Snd::Lazer, "snd_Lazer", false},
+    {Snd::Music, "snd_Music", true},
+    {Snd::NextRound, "snd_NextRound", false},
+    {Snd::Repulser, "snd_Repulser", false},
+    {Snd::Select, "snd_Select", false},
+    {Snd::ShieldBreak, "snd_ShieldBreak", false},
+    {Snd::ShieldPickup, "snd_ShieldPickup", false},
+    {Snd::Shrink, "snd_Shrink", false},
+    {Snd::Victory, "snd_Victory", false},
+    {Snd::Vornic, "snd_Vornic", false},
 }};
 
 constexpr bool inEnumOrder() {

@@ -23,30 +23,18 @@ TEST(GameSounds, NamesEverySoundOfTheRulesOnce) {
     EXPECT_FALSE(zeppik::kSounds[std::size_t(zeppik::Snd::Explosion)].music);
 }
 
-// Every sound the game can play has its recipe or score, except those still marked pending;
-// a pending mark on a sound that has its recipe now is stale.
-TEST(GameSounds, EverySoundHasItsRecipeOrIsMarkedPending) {
+// Every sound the game can play has its recipe or score, of its own kind.
+TEST(GameSounds, EverySoundHasItsRecipeOrScore) {
     std::set<std::string> recipes;
-    bool music = false;
     for (const rt::sdl::SoundSpec& spec : rt::sdl::loadSoundTable(ZEPPIK_ASSETS_DIR)) {
         recipes.insert(spec.name);
         for (const zeppik::SoundInfo& s : zeppik::kSounds)
             if (s.name == spec.name) EXPECT_EQ(spec.music, s.music) << s.name << ": effect or music differs";
-        music |= spec.music;
     }
-    std::string missing, stale;
-    for (const zeppik::SoundInfo& s : zeppik::kSounds) {
-        const bool has = recipes.count(std::string(s.name)) == 1;
-        if (!has && !s.pending) missing += " " + std::string(s.name);
-        if (has && s.pending) stale += " " + std::string(s.name);
-    }
-    EXPECT_EQ(missing, "") << "sounds the game plays with no recipe in assets/sounds/sounds.txt";
-    EXPECT_EQ(stale, "") << "sounds marked pending that have their recipe now";
-    std::string pending;
+    std::string missing;
     for (const zeppik::SoundInfo& s : zeppik::kSounds)
-        if (s.pending) pending += " " + std::string(s.name);
-    if (!pending.empty()) std::cout << "[ pending  ] sounds without a recipe yet:" << pending << "\n";
-    EXPECT_TRUE(music);
+        if (!recipes.count(std::string(s.name))) missing += " " + std::string(s.name);
+    EXPECT_EQ(missing, "") << "sounds the game plays with no recipe in assets/sounds/sounds.txt";
 }
 
 }  // namespace
