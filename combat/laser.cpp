@@ -7,6 +7,7 @@
 #include "combat/meteor.h"
 #include "fleet/aim_marker.h"
 #include "fleet/ship.h"
+#include "base/real.h"
 #include "runtime/angles.h"
 
 namespace zeppik {
@@ -93,7 +94,7 @@ void Laser::onCreate() {
 
 void Laser::onStep() {
     angle = direction();
-    xscale += 0.08;
+    xscale = counted(xscale + 0.08, 100);  // 8 + 0.08 n, exactly
     if (reflected()) timer = std::max(timer - 1, 0);
     if (x < -50 || x > 1330 || y < -50 || y > 750) destroy();
     if (computer() && hspeed() == 0) setHspeed(kLaserSpeed);
@@ -112,12 +113,16 @@ bool Laser::insideImpactArea() const {
     return 0 < x && x < 1200 && 0 < y && y < 700;
 }
 
-// Wherever a laser ends inside its impact area before an outcome, it flashes red.
-void Laser::onDestroy() {
-    if (!insideImpactArea() || g().outcome()) return;
+void Laser::impactEffect() {
     world().effect(rt::EffectKind::Spark, rt::EffectSize::Large, rt::rgb(0xFF0000), x, y);
     world().effect(rt::EffectKind::Star, rt::EffectSize::Medium, rt::rgb(0xFF0000), x, y);
     world().effect(rt::EffectKind::Ring, rt::EffectSize::Small, rt::rgb(0xFF0000), x, y);
+}
+
+// Wherever a laser ends inside its impact area before an outcome, it flashes red.
+void Laser::onDestroy() {
+    if (!insideImpactArea() || g().outcome()) return;
+    impactEffect();
     sound(Snd::Explosion);
 }
 

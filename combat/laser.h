@@ -33,6 +33,17 @@ public:
         return kind_ == LaserKind::DTri || kind_ == LaserKind::DCir || kind_ == LaserKind::AID || kind_ == LaserKind::DR;
     }
 
+    // The fleets whose ships and shields this laser strikes: the other side's, or both for a
+    // reflected laser.
+    static bool strikes(LaserKind kind, Side side) {
+        if (kind == LaserKind::R || kind == LaserKind::DR) return true;
+        const bool tri = kind == LaserKind::Tri || kind == LaserKind::DTri;
+        return tri ? side == Side::Cir : side == Side::Tri;
+    }
+    bool strikes(Side side) const { return strikes(kind_, side); }
+    // The red flash where a laser ends or bounces.
+    void impactEffect();
+
     int powerdrop = 0;
     int timer = 0;       // reflected kinds: frames before their field contacts show an impact
     std::string target;  // computer kinds: the class aimed at

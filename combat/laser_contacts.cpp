@@ -6,6 +6,9 @@
 #include "combat/laser.h"
 #include "combat/meteor.h"
 #include "combat/powerup.h"
+#include "combat/reflection.h"
+#include "combat/repulser.h"
+#include "combat/shield.h"
 
 namespace zeppik {
 
@@ -15,6 +18,24 @@ namespace {
 constexpr std::array<PowerUpKind, kPowerUpKinds> kMeteorDrops{
     PowerUpKind::DCannon, PowerUpKind::Shield, PowerUpKind::Boost,     PowerUpKind::Shrink,
     PowerUpKind::Grow,    PowerUpKind::Invincibility, PowerUpKind::Shockwave};
+
+// The kinds of a family whose ships this laser strikes, with the ship each belongs to.
+std::vector<rt::KindId> familyItStrikes(const Laser& laser, Family family) {
+    std::vector<rt::KindId> out;
+    eachSlot([&](Side side, int slot) {
+        if (laser.strikes(side)) out.push_back(familyKind(family, side, slot));
+    });
+    return out;
+}
+
+// A shield takes the laser's damage, flashes, and ends it, unless the shield's ship has its
+// repulser field, which deals with the laser itself.
+void shield(Laser& laser, rt::Instance& partner) {
+    auto& s = static_cast<Shield&>(partner);
+    if (laser.world().exists(RepulserField::kindOf(s.side(), s.slot()))) return;
+    s.hit(laser.twin() ? 2 : 1);
+    laser.destroy();
+}
 
 // A large meteor sheds two small meteors at the laser at every hit, and inside the strict
 // area left of and above the middle it also drops a power-up when pickups are on; then the
@@ -44,6 +65,9 @@ struct LaserContact {
 
 // clang-format off
 const LaserContact kLaserContacts[] = {
+    {"the shields of the ships it strikes", [](const Laser& l) { return familyItStrikes(l, Family::Shield); }, shield},
+    {"the repulser fields of those ships",
+     [](const Laser& l) { return familyItStrikes(l, Family::RepulserCollision); }, meetField},
     {"a large meteor", [](const Laser&) { return std::vector<rt::KindId>{LargeMeteor::kKind}; }, largeMeteor},
     {"a small meteor", [](const Laser&) { return std::vector<rt::KindId>{SmallMeteor::kKind}; }, smallMeteor},
 };

@@ -7,8 +7,11 @@ namespace zeppik {
 enum class PowerUpKind { DCannon = 1, Shield, Boost, Shrink, Grow, Shockwave, Invincibility };
 inline constexpr int kPowerUpKinds = 7;
 
+class Ship;
+
 // obj_DCannonPU .. obj_InvincibilityPU: drifts on a diagonal, arms itself over 100
-// frames, and is gone at an outcome.
+// frames, is collected by the first living ship of either side that touches it then, and is
+// gone at an outcome.
 class PowerUp final : public GameObject {
 public:
     explicit PowerUp(int kind);
@@ -21,6 +24,7 @@ public:
     int timer = 100;  // frames until a ship can collect it
 
 private:
+    void collect(Ship& ship);
     PowerUpKind kind_;
 };
 

@@ -2,6 +2,7 @@
 #include "combat/laser.h"
 #include "combat/meteor.h"
 #include "combat/meteor_tables.h"
+#include "combat/shield.h"
 
 namespace zeppik {
 
@@ -9,10 +10,17 @@ namespace {
 const SidedKinds kShockwaves = sidedKinds("obj_TriShockwave", "obj_CirShockwave");
 }  // namespace
 
-// Its own contacts, in this order: shockwaves, lasers, then grown ships; the ship's own
-// side of a contact is the ship's.
+// Its own contacts, in this order: shockwaves, shields, lasers, then grown ships; the ship's
+// own side of a contact is the ship's.
 SmallMeteor::SmallMeteor() : Meteor(kKind) {
     for (rt::KindId shockwave : kShockwaves) onContact(shockwave, [this](rt::Instance&) { breakInto<Explosion>(1); });
+    // A shield takes a point from it even while its ship has a repulser field.
+    eachSlot([this](Side side, int slot) {
+        onContact(Shield::kindOf(side, slot), [this](rt::Instance& s) {
+            static_cast<Shield&>(s).hit(1);
+            breakInto<Explosion>(1);
+        });
+    });
     for (int k = 0; k < kLaserKinds; ++k)
         onContact(Laser::kindOf(LaserKind(k)), [this](rt::Instance&) { breakInto<MeteorExplosion>(4); });
     // Only the flag counts, not whether the ship lives: a grown wreck still breaks them.

@@ -23,6 +23,8 @@ void killPath(Ship& ship) {
     } else {
         ship.alpha = 0;
     }
+    // Cir ship 1's path starts the explosion a second time, in every level.
+    if (ship.side() == Side::Cir && ship.slot() == 1) ship.sound(Snd::Explosion);
     deathBurst(world, ship.pilot(), ship.x, ship.y);
 }
 

@@ -4,7 +4,10 @@
 
 #include "combat/explosions.h"
 #include "combat/laser.h"
+#include "base/real.h"
 #include "combat/meteor.h"
+#include "combat/shield.h"
+#include "combat/shockwave.h"
 #include "damage/kill_path.h"
 #include "fleet/ship.h"
 
@@ -23,19 +26,29 @@ struct ShipContact {
     void (*act)(Ship& ship, rt::Instance& partner);
 };
 
+// No ship reacts to its own side's shots; both sides take the reflected ones.
 Partners lasersThatStrike(const Ship& ship) {
-    // No ship reacts to its own side's shots; both sides take the reflected ones.
-    using K = LaserKind;
-    const std::vector<K> kinds = ship.side() == Side::Tri ? std::vector<K>{K::AID, K::AI, K::Cir, K::DCir, K::R, K::DR}
-                                                          : std::vector<K>{K::Tri, K::DTri, K::R, K::DR};
     Partners out;
-    for (K k : kinds) out.push_back(Laser::kindOf(k));
+    for (int k = 0; k < kLaserKinds; ++k)
+        if (Laser::strikes(LaserKind(k), ship.side())) out.push_back(Laser::kindOf(LaserKind(k)));
     return out;
 }
 
 Partners whiteExplosion(const Ship&) { return {Explosion::kKind}; }
 Partners smallMeteor(const Ship&) { return {SmallMeteor::kKind}; }
 Partners largeMeteor(const Ship&) { return {LargeMeteor::kKind}; }
+Partners enemyShockwave(const Ship& ship) { return {Shockwave::kindOf(ship.side() == Side::Tri ? Side::Cir : Side::Tri)}; }
+// Only the Tri ships touch Cir ship 1's shield, the mothership's in level 21.
+Partners mothershipShield(const Ship& ship) {
+    if (ship.side() == Side::Cir) return {};
+    return {Shield::kindOf(Side::Cir, 1)};
+}
+Partners enemyShips(const Ship& ship) {
+    Partners out;
+    const Side enemy = ship.side() == Side::Tri ? Side::Cir : Side::Tri;
+    for (int slot = 1; slot <= kShipsPerSide; ++slot) out.push_back(shipKind(enemy, slot));
+    return out;
+}
 
 // A running repulser timer makes the ship ignore lasers altogether.
 bool notImmune(const Ship& ship, const rt::Instance&) { return ship.globals().RepulserTimer <= 0; }
@@ -44,11 +57,40 @@ bool notGrown(const Ship& ship, const rt::Instance&) { return ship.globals().Gro
 
 void kill(Ship& ship, rt::Instance&) { killPath(ship); }
 
+// Level 21, while the mothership is shown: a living Tri ship dies silently on its shield and
+// takes a point off it. Otherwise, and for a ship that is still alive after that, the kill path.
+void touchMothershipShield(Ship& ship, rt::Instance& partner) {
+    const rt::Instance* mothership = ship.world().first(shipKind(Side::Cir, 1));
+    if (ship.g().Level[21] == 1 && mothership && mothership->alpha == 1 && ship.alpha == 1) {
+        ship.alpha = 0;
+        static_cast<Shield&>(partner).hit(1);
+    }
+    killPath(ship);
+}
+
+// The mothership's own ram handlers do nothing; a Tri ship that rams it loses by its own.
+bool mayRam(const Ship& ship, const rt::Instance& partner) {
+    if (ship.isMothership()) return false;
+    return partner.alpha != 0 && ship.alpha != 0;
+}
+
+// A ram is decided by scale: the smaller ship is destroyed, both at equal scales, with one
+// explosion sound and no drop or burst (the death-burst objects show it).
+void ram(Ship& ship, rt::Instance& partner) {
+    ship.sound(Snd::Explosion);
+    const double mine = ship.xscale, theirs = partner.xscale;
+    if (!above(theirs, mine)) partner.alpha = 0;
+    if (!above(mine, theirs)) ship.alpha = 0;
+}
+
 // clang-format off
 const ShipContact kShipContacts[] = {
     {"lasers of the other side and reflected lasers", lasersThatStrike, notImmune, kill},
     {"small meteors",                                 smallMeteor,      notGrown,  kill},
     {"large meteors, whatever the ship's flags",      largeMeteor,      nullptr,   kill},
+    {"the other side's shockwave",                    enemyShockwave,   nullptr,   kill},
+    {"Cir ship 1's shield",                           mothershipShield, nullptr,   touchMothershipShield},
+    {"the other side's ships",                        enemyShips,       mayRam,    ram},
     // A white explosion ends inside its own creation, so this never meets a live one.
     {"the white explosion",                           whiteExplosion,   nullptr,   kill},
 };

@@ -6,7 +6,9 @@
 #include "base/fields.h"
 #include "base/pilots.h"
 #include "base/real.h"
+#include "combat/dcannon_ring.h"
 #include "combat/laser.h"
+#include "combat/shield.h"
 #include "damage/death_burst.h"
 #include "damage/ship_contacts.h"
 #include "fleet/computer_pilot.h"
@@ -88,6 +90,7 @@ void Ship::onCreate() {
         if (slot_ == 1) {
             xscale = yscale = 3;
             globals().DCannon = 1;
+            world().create<Shield>(x, y, side_, slot_);
         } else {
             dead = 1;  // the escorts wait to be launched by the mothership
             alpha = 0;
@@ -153,6 +156,9 @@ void Ship::onStep() {
     if (globals().Shrink == 1) xscale = std::max(counted(xscale - 0.01, 100), 0.5);
     if (globals().Grow == 1) xscale = std::min(counted(xscale + 0.01, 100), 1.5);
     yscale = xscale;
+
+    if (globals().Boost == 1 && !world().exists(BoostGlow::kindOf(side_, slot_)))
+        world().create<BoostGlow>(x, y, side_, slot_);
 }
 
 // One laser from the ship: the double one 2 px right of and below it.
@@ -182,6 +188,10 @@ void Ship::onAlarm(int n) {
     if (n == kFireAlarm) shoot();
     if (side_ == Side::Cir && n == kComputerMoveAlarm) computer_pilot::realTimeMove(*this);
     if (side_ == Side::Cir && n == kComputerShotAlarm) computer_pilot::realTimeShot(*this);
+    if (n == kRingAlarm) {
+        world().create<DCannonRing>(x, y, side_, slot_);
+        if (alpha > 0.5) setAlarm(kRingAlarm, 200);
+    }
     if (n == kAnimationAlarm) {
         subimage = (subimage + 1) % 8;
         setAlarm(kAnimationAlarm, 5);

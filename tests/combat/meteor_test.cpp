@@ -194,12 +194,6 @@ int whiteExplosions(const rt::FrameLog& log) {
     for (const auto& e : log.effects) n += e.kind == rt::EffectKind::Explosion && e.color == rt::kWhite;
     return n;
 }
-int powerUps(GameHarness& h) {
-    int n = 0;
-    for (const rt::Instance* i : h.world().instances()) n += i->kindName().ends_with("PU");
-    return n;
-}
-
 // A laser standing on a large meteor of the given scale, in level 1 (nothing else on the
 // field to touch them).
 struct LaserOnRock {

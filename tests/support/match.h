@@ -49,6 +49,13 @@ inline bool stillThere(GameHarness& h, rt::KindId kind, int id) {
     return present;
 }
 
+// How many power-ups lie on the field.
+inline int powerUps(GameHarness& h) {
+    int n = 0;
+    for (const rt::Instance* i : h.world().instances()) n += i->kindName().ends_with("PU");
+    return n;
+}
+
 inline zeppik::Ship* ship(GameHarness& h, zeppik::Side side, int slot) {
     return h.world().first<zeppik::Ship>(zeppik::Ship::kindOf(side, slot));
 }

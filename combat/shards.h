@@ -1,0 +1,39 @@
+#pragma once
+#include "base/game.h"
+#include "base/kinds.h"
+
+namespace zeppik {
+
+// The pieces a breaking shield throws out: they drift, spin and fade out over 100 frames,
+// touch nothing and outlive the match reset. obj_ShieldFragment from every shield,
+// obj_MSDebris, larger, from the mothership's.
+class Shard : public GameObject {
+public:
+    void onCreate() override;
+    void onStep() override;
+    void traceFields(rt::FieldList& out) const override { out.emplace_back("rotate", rotate); }
+
+    double rotate = 0;  // degrees a frame
+
+protected:
+    Shard(rt::KindId kind, const char* sprite, double smallest, double largest)
+        : GameObject(kind), sprite_(sprite), smallest_(smallest), largest_(largest) {}
+
+private:
+    const char* sprite_;
+    double smallest_, largest_;
+};
+
+class ShieldFragment final : public Shard {
+public:
+    static inline const rt::KindId kKind = objectKind("obj_ShieldFragment");
+    ShieldFragment() : Shard(kKind, "spr_ShieldFragment", 0.2, 0.8) {}
+};
+
+class MSDebris final : public Shard {
+public:
+    static inline const rt::KindId kKind = objectKind("obj_MSDebris");
+    MSDebris() : Shard(kKind, "spr_MSDebris", 0.8, 2) {}
+};
+
+}  // namespace zeppik

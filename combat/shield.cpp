@@ -1,0 +1,45 @@
+#include "combat/shield.h"
+
+#include <algorithm>
+
+#include "base/real.h"
+#include "combat/shards.h"
+
+namespace zeppik {
+
+// Three points; Cir ship 1's shield is the mothership's in level 21 (6, 8 or 10 by
+// difficulty), and four times as strong in real time in every level.
+void Shield::onCreate() {
+    alpha = 1;
+    sprite = &sideSprite("Shield");
+    shieldhealth = 3;
+    if (side() == Side::Cir && slot() == 1) {
+        static constexpr double kMothership[] = {6, 8, 10};  // Easy, Normal, Hard
+        if (g().Level[21] == 1) shieldhealth = kMothership[std::clamp(g().Difficulty, 1, 3) - 1];
+        if (g().GameType == 2) shieldhealth *= 4;
+    }
+}
+
+void Shield::onStep() {
+    const ShipGlobals& flags = globals();
+    double scale = 1.5;
+    if (flags.Grow == 1) scale = 2;
+    if (flags.Shrink == 1) scale = 1;
+    if (isMothershipsShield()) scale = 4;
+    xscale = yscale = scale;
+    followShip();
+    alpha = std::max(counted(alpha - 0.01, 100), 0.3);
+    if (shipDestroyed()) destroy();  // gone with its ship; a shield at 0 still shatters
+    if (shieldhealth <= 0) shatter();
+}
+
+void Shield::shatter() {
+    sound(Snd::ShieldBreak);
+    rt::Random& r = world().random();
+    for (int i = 0; i < 27; ++i) world().create<ShieldFragment>(x + r.real(-20, 20), y + r.real(-20, 20));
+    if (isMothershipsShield())
+        for (int i = 0; i < 36; ++i) world().create<MSDebris>(x + r.real(-100, 100), y + r.real(-100, 100));
+    destroy();
+}
+
+}  // namespace zeppik
