@@ -4,6 +4,7 @@
 
 #include "base/real.h"
 #include "combat/shards.h"
+#include "fleet/mothership.h"
 
 namespace zeppik {
 
@@ -14,8 +15,7 @@ void Shield::onCreate() {
     sprite = &sideSprite("Shield");
     shieldhealth = 3;
     if (side() == Side::Cir && slot() == 1) {
-        static constexpr double kMothership[] = {6, 8, 10};  // Easy, Normal, Hard
-        if (g().Level[21] == 1) shieldhealth = kMothership[std::clamp(g().Difficulty, 1, 3) - 1];
+        if (g().Level[21] == 1) shieldhealth = mothership::shieldHealth(g());
         if (g().GameType == 2) shieldhealth *= 4;
     }
 }
@@ -25,7 +25,7 @@ void Shield::onStep() {
     double scale = 1.5;
     if (flags.Grow == 1) scale = 2;
     if (flags.Shrink == 1) scale = 1;
-    if (isMothershipsShield()) scale = 4;
+    if (isMothershipsShield()) scale = mothership::kShieldScale;
     xscale = yscale = scale;
     followShip();
     alpha = std::max(counted(alpha - 0.01, 100), 0.3);

@@ -24,7 +24,10 @@ public:
     double shieldhealth = 3;
 
 private:
-    bool isMothershipsShield() const { return side() == Side::Cir && slot() == 1 && g().Level[21] == 1; }
+    bool isMothershipsShield() const {
+        const Ship* s = ship();
+        return side() == Side::Cir && slot() == 1 && s && s->isMothership();
+    }
     void shatter();
 };
 

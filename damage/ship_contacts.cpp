@@ -60,8 +60,8 @@ void kill(Ship& ship, rt::Instance&) { killPath(ship); }
 // Level 21, while the mothership is shown: a living Tri ship dies silently on its shield and
 // takes a point off it. Otherwise, and for a ship that is still alive after that, the kill path.
 void touchMothershipShield(Ship& ship, rt::Instance& partner) {
-    const rt::Instance* mothership = ship.world().first(shipKind(Side::Cir, 1));
-    if (ship.g().Level[21] == 1 && mothership && mothership->alpha == 1 && ship.alpha == 1) {
+    const Ship* mothership = ship.world().first<Ship>(shipKind(Side::Cir, 1));
+    if (mothership && mothership->isMothership() && mothership->alpha == 1 && ship.alpha == 1) {
         ship.alpha = 0;
         static_cast<Shield&>(partner).hit(1);
     }

@@ -77,7 +77,7 @@ void CirMoveMarker::meteorUnder(bool large) {
 
 void CirMoveMarker::besideShip(rt::Instance& other) {
     // In level 21 an escort's probe that touches the mothership goes below it.
-    if (g().Level[21] == 1 && slot_ != 1 && other.kind() == Ship::kindOf(Side::Cir, 1)) {
+    if (slot_ != 1 && static_cast<Ship&>(other).isMothership()) {
         targety = other.y + 200;
         return;
     }

@@ -47,11 +47,13 @@ void turn(Ship& ship) {
         ship.attacktimer = world.random().pick(attackPool(s.Difficulty));
         ship.attacked = 1;
         ship.moved = 0;
+        if (ship.role()) ship.role()->beforeDialShot(ship);
         fire(ship);
     }
     ShipGlobals& order = ship.globals();
     if (clock->timer == ship.movetimer && s.Player2Movement == 1 && order.moveto == 0 && ship.moved == 0) {
-        ship.movetimer = world.random().pick(movePool(s.Difficulty));
+        const int fixedTick = ship.role() ? ship.role()->moveTickAfterAMove() : 0;
+        ship.movetimer = fixedTick ? fixedTick : world.random().pick(movePool(s.Difficulty));
         ship.moved = 1;
         order.moveto = 1;
         ship.targetx = ship.targety = 0;
@@ -66,6 +68,7 @@ void turn(Ship& ship) {
 void realTimeShot(Ship& ship) {
     if (!mayAct(ship)) return;
     fire(ship);
+    if (ship.role()) ship.role()->afterRealTimeShot(ship);
     ship.setAlarm(Ship::kComputerShotAlarm, ship.world().random().real(100, 400));
 }
 

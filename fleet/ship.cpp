@@ -8,11 +8,14 @@
 #include "base/real.h"
 #include "combat/dcannon_ring.h"
 #include "combat/laser.h"
-#include "combat/shield.h"
 #include "damage/death_burst.h"
 #include "damage/ship_contacts.h"
 #include "fleet/computer_pilot.h"
+#include "fleet/highlight.h"
+#include "fleet/mothership.h"
 #include "fleet/press_area.h"
+#include "fleet/start_kit.h"
+#include "flow/closing_sequence.h"
 #include "runtime/angles.h"
 
 namespace zeppik {
@@ -86,21 +89,13 @@ void Ship::onCreate() {
 
     if (side_ == Side::Cir) computer_pilot::start(*this);
 
-    if (s.Level[21] == 1 && side_ == Side::Cir) {
-        if (slot_ == 1) {
-            xscale = yscale = 3;
-            globals().DCannon = 1;
-            world().create<Shield>(x, y, side_, slot_);
-        } else {
-            dead = 1;  // the escorts wait to be launched by the mothership
-            alpha = 0;
-        }
-        return;
-    }
-    if (hiddenByShipCount()) {
+    role_ = mothership::roleFor(*this);
+    if (role_) role_->create(*this);
+    if (!(role_ && role_->keptWhateverTheShipCount()) && hiddenByShipCount()) {
         dead = 1;
         alpha = 0;
     }
+    if (alpha == 1) giveStartKit(*this);
 }
 
 void Ship::halt() {
@@ -125,6 +120,7 @@ void Ship::steerAndArrive() {
         attacked = 0;
         mine.moveto = 0;
         marker->destroy();
+        if (role_) role_->arrived(*this);
     }
 }
 
@@ -143,14 +139,12 @@ void Ship::onStep() {
     }
 
     steerAndArrive();
+    if (s.GameType == 1) keepHighlight();
     if (computerFlown() && s.GameType == 1) computer_pilot::turn(*this);
     if (s.GameType == 2 && side_ == Side::Tri && s.outcome()) halt();
 
     // The closing sequence: the Tri fleet drifts down once the mothership has gone.
-    if (side_ == Side::Tri && s.Credits == 1) {
-        const rt::Instance* mothership = world().first(kindOf(Side::Cir, 1));
-        if (mothership && mothership->alpha == 0) setVspeed(1);
-    }
+    if (side_ == Side::Tri && closingSequenceRuns(*this)) setVspeed(1);
 
     size = xscale;
     if (globals().Shrink == 1) xscale = std::max(counted(xscale - 0.01, 100), 0.5);
@@ -159,6 +153,19 @@ void Ship::onStep() {
 
     if (globals().Boost == 1 && !world().exists(BoostGlow::kindOf(side_, slot_)))
         world().create<BoostGlow>(x, y, side_, slot_);
+    if (role_) role_->endOfStep(*this);
+}
+
+// In the phase of its side, a ship that may still act carries its highlight.
+void Ship::keepHighlight() {
+    const GameState& s = g();
+    int mayAct = -1;
+    if (s.movement(side_) == 1) mayAct = moved == 0;
+    else if (s.attack(side_) == 1) mayAct = attacked == 0;
+    if (mayAct < 0) return;
+    const rt::KindId kind = Highlight::kindOf(side_, slot_);
+    if (mayAct == 1 && !world().exists(kind)) world().create<Highlight>(x, y, side_, slot_);
+    if (mayAct == 0) world().each(kind, [](rt::Instance& h) { h.destroy(); });
 }
 
 // One laser from the ship: the double one 2 px right of and below it.
@@ -192,6 +199,7 @@ void Ship::onAlarm(int n) {
         world().create<DCannonRing>(x, y, side_, slot_);
         if (alpha > 0.5) setAlarm(kRingAlarm, 200);
     }
+    if (role_) role_->onAlarm(*this, n);
     if (n == kAnimationAlarm) {
         subimage = (subimage + 1) % 8;
         setAlarm(kAnimationAlarm, 5);

@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
+
 #include "base/game.h"
 #include "base/kinds.h"
+#include "fleet/ship_role.h"
 
 namespace zeppik {
 
@@ -29,8 +32,9 @@ public:
     int slot() const { return slot_; }
     ShipGlobals& globals() const { return g().ship(side_, slot_); }
     bool living() const { return alpha != 0; }
-    // The mothership is obj_Cir1 in level 21.
-    bool isMothership() const { return side_ == Side::Cir && slot_ == 1 && g().Level[21] == 1; }
+    // The part it plays in this level, if any (the mothership and its escorts in level 21).
+    ShipRole* role() const { return role_.get(); }
+    bool isMothership() const { return role_ && role_->isMothership(); }
     int pilot() const { return g().pilot(side_); }
     // Flown by the computer: a Cir ship while no second player plays.
     bool computerFlown() const { return side_ == Side::Cir && g().TwoPlayer == 0; }
@@ -54,10 +58,12 @@ private:
     void shoot();
     void fire();
     void steerAndArrive();
+    void keepHighlight();
     void halt();
 
     Side side_;
     int slot_;
+    std::unique_ptr<ShipRole> role_;
 };
 
 // Calls f for each of the ten ships, Tri 1 to 5 then Cir 1 to 5.

@@ -1,6 +1,7 @@
 #include "flow/moon.h"
 
 #include "flow/levels.h"
+#include "flow/closing_sequence.h"
 #include "flow/planet.h"
 
 namespace zeppik {
@@ -25,7 +26,7 @@ void Moon::onCreate() {
 }
 
 void Moon::onStep() {
-    if (closingSequence(*this)) setVspeed(0.05);
+    if (closingSequenceRuns(*this)) setVspeed(0.05);
 }
 
 }  // namespace zeppik

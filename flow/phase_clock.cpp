@@ -5,6 +5,7 @@
 
 #include "base/fields.h"
 #include "base/kinds.h"
+#include "fleet/mothership.h"
 #include "fleet/movement_range.h"
 #include "fleet/ship.h"
 
@@ -15,15 +16,6 @@ namespace {
 const Field<PhaseClock> kFields[] = {
     {"timer", &PhaseClock::timer, 9},
     {"victoryloc", &PhaseClock::victoryloc, 250},
-    {"zeppikfade", &PhaseClock::zeppikfade},
-    {"creditsfade", &PhaseClock::creditsfade},
-    {"fadein", &PhaseClock::fadein},
-    {"fadeout", &PhaseClock::fadeout},
-    {"toggle", &PhaseClock::toggle},
-    {"createdby", &PhaseClock::createdby},
-    {"soundandmusic", &PhaseClock::soundandmusic},
-    {"specialthanks", &PhaseClock::specialthanks},
-    {"finalscore", &PhaseClock::finalscore},
 };
 
 // A side is down when each of its five ships has opacity 0 (hidden ones count as down).
@@ -40,15 +32,16 @@ void PhaseClock::onCreate() {
     x = 605;
     y = 360;
     startFields<PhaseClock>(*this, kFields);
+    closing.clear();
     sprite = &world().sprite("spr_Timer");
-    setAlarm(1, 60);
+    setAlarm(kTickAlarm, 60);
 }
 
 void PhaseClock::onAlarm(int n) {
-    if (n != 1) return;
+    if (closing.onAlarm(*this, n) || n != kTickAlarm) return;
     if (!g().outcome() && g().GameType == 1) {
         --timer;
-        setAlarm(1, 60);
+        setAlarm(kTickAlarm, 60);
     }
 }
 
@@ -96,12 +89,8 @@ void PhaseClock::judge() {
         }
     }
     if (s.victory == 0) {
-        bool won = false;
-        if (s.Level[21] == 0) {
-            won = fleetDown(world(), Side::Cir);
-        } else if (const Ship* mothership = world().first<Ship>(Ship::kindOf(Side::Cir, 1))) {
-            won = mothership->destroyed == 1;
-        }
+        // Level 21 is won by the mothership's killing hit alone, whatever its escorts do.
+        const bool won = s.Level[21] == 0 ? fleetDown(world(), Side::Cir) : mothership::destroyed(world());
         if (won) {
             sound(Snd::Victory);
             s.victory = 1;
@@ -128,6 +117,7 @@ void PhaseClock::onStep() {
     if (s.Player1Movement == 1 && s.Player2Movement == 1 && timer <= 0) switchToAttack();
     if (s.Player1Attack == 1 && s.Player2Attack == 1 && timer <= 0) beginPhase(true);
     judge();
+    if (closingSequenceRuns(*this)) closing.step(*this, victoryloc);
     dragDial();
 }
 
@@ -146,8 +136,12 @@ void PhaseClock::onDraw(rt::Canvas& canvas) {
     } else if (outcome) {
         canvas.text("fnt_VictoryDefeat", "Game Over", 70, victoryloc, rt::kWhite, 1, rt::HAlign::Left);
     }
+    closing.draw(canvas, victoryloc);
 }
 
-void PhaseClock::traceFields(rt::FieldList& out) const { zeppik::traceFields<PhaseClock>(*this, kFields, out); }
+void PhaseClock::traceFields(rt::FieldList& out) const {
+    zeppik::traceFields<PhaseClock>(*this, kFields, out);
+    closing.trace(out);
+}
 
 }  // namespace zeppik

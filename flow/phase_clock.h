@@ -1,16 +1,19 @@
 #pragma once
 #include "base/game.h"
 #include "base/kinds.h"
+#include "flow/closing_sequence.h"
 
 namespace zeppik {
 
 // obj_Timer, the phase clock: in turn-based play it ticks its dial from 9 to 1 once every
 // 60 frames and switches both sides between the movement and the attack phase together
 // every 540 frames. In both game types it judges victory and defeat from the ships'
-// opacity, and it draws the dial and the outcome text.
+// opacity, and it draws the dial and the outcome text. After level 21 is won it runs the
+// closing sequence.
 class PhaseClock final : public GameObject {
 public:
     static inline const rt::KindId kKind = objectKind("obj_Timer");
+    static constexpr int kTickAlarm = 1;
     PhaseClock() : GameObject(kKind) {}
     void onCreate() override;
     void onAlarm(int n) override;
@@ -19,10 +22,8 @@ public:
     void traceFields(rt::FieldList& out) const override;
 
     int timer = 9;  // the dial value
-    double victoryloc = 250;
-    // The closing sequence's state.
-    double zeppikfade = 0, creditsfade = 0;
-    int fadein = 0, fadeout = 0, toggle = 0, createdby = 0, soundandmusic = 0, specialthanks = 0, finalscore = 0;
+    double victoryloc = 250;  // the "Victory" text's y, which the closing sequence scrolls
+    ClosingSequence closing;
 
 private:
     void beginPhase(bool movement);

@@ -1,6 +1,6 @@
 #include "flow/phazes.h"
 
-#include "fleet/ship.h"
+#include "fleet/mothership.h"
 #include "flow/level_init.h"
 #include "flow/level_select.h"
 #include "flow/phase_clock.h"
@@ -39,7 +39,7 @@ void Phazes::outcomeSeen() {
     if (g().Level[21] == 1 && g().victory == 1) {
         // The mothership's final blasts, then the closing sequence, which a release ends.
         g().Credits = 1;
-        world().each(Ship::kindOf(Side::Cir, 1), [](rt::Instance& i) { i.setAlarm(3, 1); });
+        mothership::beginEnd(world());
         return;
     }
     setAlarm(0, 200);

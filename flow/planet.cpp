@@ -1,16 +1,10 @@
 #include "flow/planet.h"
 
-#include "fleet/ship.h"
+#include "flow/closing_sequence.h"
 #include "flow/levels.h"
 #include "flow/moon.h"
 
 namespace zeppik {
-
-bool closingSequence(const GameObject& from) {
-    if (from.g().Credits != 1) return false;
-    const rt::Instance* mothership = from.world().first(Ship::kindOf(Side::Cir, 1));
-    return mothership && mothership->alpha == 0;
-}
 
 void Planet::onCreate() {
     world().create<Moon>(x, y);
@@ -26,7 +20,7 @@ void Planet::onCreate() {
 }
 
 void Planet::onStep() {
-    if (closingSequence(*this)) setVspeed(0.1);
+    if (closingSequenceRuns(*this)) setVspeed(0.1);
 }
 
 void Planet::onDestroy() {

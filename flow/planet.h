@@ -15,8 +15,4 @@ public:
     void onDestroy() override;
 };
 
-// True while the closing sequence of level 21 runs: the credits are on and the
-// mothership has turned invisible.
-bool closingSequence(const GameObject& from);
-
 }  // namespace zeppik

@@ -27,16 +27,25 @@ TEST(Ships, ShipCountHidesTheSameSlotsOnBothSides) {
     }
 }
 
-TEST(Ships, LevelTwentyOneStartsWithTheMothershipAlone) {
+TEST(Ships, LevelTwentyOneStartsWithTheMothershipAloneAndItsFirstStepSendsOutOneEscort) {
     GameHarness h;
     h.skipSplash();
     h.g().ShipCount = 1;  // the mothership is never hidden
-    startBattle(h, {.level = 21});
+    buildNow(h, 21);
     const zeppik::Ship* mothership = ship(h, Side::Cir, 1);
     EXPECT_EQ(mothership->alpha, 1);
     EXPECT_EQ(mothership->xscale, 3);
     EXPECT_EQ(h.g().ship(Side::Cir, 1).DCannon, 1);
+    EXPECT_EQ(h.count("obj_Cir1Shield"), 1);
     for (int slot = 2; slot <= 5; ++slot) EXPECT_EQ(ship(h, Side::Cir, slot)->alpha, 0);
+    h.run();
+    const zeppik::Ship* escort = ship(h, Side::Cir, 2);
+    EXPECT_EQ(escort->alpha, 1);
+    EXPECT_EQ(escort->dead, 0);
+    EXPECT_EQ(escort->x, mothership->x);
+    EXPECT_EQ(escort->y, mothership->y);
+    EXPECT_EQ(escort->movetimer, 7);
+    for (int slot = 3; slot <= 5; ++slot) EXPECT_EQ(ship(h, Side::Cir, slot)->alpha, 0);
 }
 
 TEST(Ships, SideWearsItsPilotAndAnimatesEveryFiveFrames) {

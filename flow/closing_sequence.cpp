@@ -1,0 +1,53 @@
+#include "flow/closing_sequence.h"
+
+#include "base/real.h"
+#include "fleet/mothership.h"
+#include "frontend/title_word.h"
+
+namespace zeppik {
+
+namespace {
+constexpr double kFieldBottom = 720;
+}
+
+bool closingSequenceRuns(const GameObject& from) { return from.g().Credits == 1 && mothership::gone(from.world()); }
+
+void ClosingSequence::step(GameObject& clock, double& victoryloc) {
+    clock.stop(Snd::Music);
+    victoryloc = counted(victoryloc + 0.6, 10);
+    pages.fade();
+    if (victoryloc <= kFieldBottom) return;
+    zeppikfade = counted(zeppikfade + 0.005, 200);
+    if (pages.toggle == 0) {
+        pages.startWithFadeOut(clock, 100);
+        clock.setAlarm(kSoundAlarm, 150);
+    }
+}
+
+bool ClosingSequence::onAlarm(GameObject& clock, int n) {
+    if (n == kSoundAlarm) {
+        clock.sound(Snd::Vornic);
+        return true;
+    }
+    if (!pages.handlesAlarm(n)) return false;
+    if (pages.onAlarm(clock, n) == CreditsPages::Result::FinalPageShown) clock.g().GameOver = 1;
+    return true;
+}
+
+void ClosingSequence::draw(rt::Canvas& canvas, double victoryloc) const {
+    if (victoryloc <= kFieldBottom) return;
+    drawTitleWord(canvas, zeppikfade);
+    pages.draw(canvas);
+}
+
+void ClosingSequence::trace(rt::FieldList& out) const {
+    out.emplace_back("zeppikfade", zeppikfade);
+    pages.trace(out);
+}
+
+void ClosingSequence::clear() {
+    zeppikfade = 0;
+    pages.clear();
+}
+
+}  // namespace zeppik
