@@ -206,6 +206,10 @@ void SdlAudio::load(Sound& s, const std::vector<float>& samples) {
     s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()), Uint32(s.pcm.size() * sizeof(short)));
 }
 
+void SdlAudio::finishRendering() {
+    if (work_) work_->finish();
+}
+
 bool SdlAudio::rendered(const Sound& s) { return !s.rendered || s.rendered->done(); }
 
 bool SdlAudio::ready(Sound& s) {

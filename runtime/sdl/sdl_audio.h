@@ -55,6 +55,7 @@ public:
     bool silent() const { return !open_; }
     // Throws std::runtime_error with what rendering a sound on those threads ran into, if anything.
     void checkRendering() const;
+    void finishRendering();  // waits until those threads have rendered every sound
     // Channels playing the sound, not counting those fading out after a stop.
     int channelsPlaying(std::string_view sound) const;
     int channelsFadingOut(std::string_view sound) const;
