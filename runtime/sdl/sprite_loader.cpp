@@ -121,9 +121,9 @@ void rasterise(Entry& e, const std::string& svg) {
 }
 
 // The mask as rasterising now would make it, for a sprite sized from its root element.
-Mask maskLater(Entry e, const std::string& svg) {
+Mask maskLater(Entry e) {
     const int width = e.sprite.width, height = e.sprite.height;
-    rasterise(e, svg);
+    rasterise(e, *e.sprite.svg);
     if (!e.error.empty()) throw std::runtime_error(e.error);
     if (e.sprite.width != width || e.sprite.height != height)
         throw std::runtime_error("SVG " + e.sprite.file + who(e) + " is drawn " + std::to_string(e.sprite.width) +
@@ -133,8 +133,8 @@ Mask maskLater(Entry e, const std::string& svg) {
     return e.sprite.mask();
 }
 
-// Makes the masks on a thread of its own, one after another, leaving the others' threads to
-// the game.
+// Makes the masks one after another on a single thread, so that the game keeps the other
+// cores to itself.
 class MasksInBackground final : public MaskWork {
 public:
     explicit MasksInBackground(std::vector<WorkThreads::Job> jobs) : threads_(std::move(jobs), 1) {}
@@ -179,7 +179,7 @@ void deferMasks(std::vector<Entry>& entries) {
         e.sprite.svg = svg;
         if (const auto size = svgOwnSize(*svg)) {
             setSize(e, size->first, size->second);
-            e.sprite.setMask(std::make_shared<LazyMask>([e, svg] { return maskLater(e, *svg); }));
+            e.sprite.setMask(std::make_shared<LazyMask>([e] { return maskLater(e); }));
         } else {
             rasterise(e, *svg);
         }
