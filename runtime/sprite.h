@@ -53,8 +53,8 @@ struct Sprite {
     // The collision mask. One still to be made is made here, or waited for while another
     // thread makes it; throws std::runtime_error naming the file when it turns out damaged.
     const Mask& mask() const { return later_ ? later_->get() : mask_; }
-    // Makes a mask still to be made, or waits for it, without throwing: "" or what was wrong.
-    std::string settleMask() const { return later_ ? later_->settle() : std::string(); }
+    // The mask still to be made, if it is not made yet; it outlives the sprite when shared.
+    const std::shared_ptr<LazyMask>& laterMask() const { return later_; }
     void setMask(Mask m);
     void setMask(std::shared_ptr<LazyMask> later);
 

@@ -211,7 +211,8 @@ rt::SpriteSet loadSprites(const std::string& assetsDir, Masks when) {
 
 void makeMasksInBackground(rt::SpriteSet& sprites) {
     std::vector<WorkThreads::Job> jobs;
-    for (const Sprite* s : sprites.all()) jobs.push_back([s] { return s->settleMask(); });
+    for (const Sprite* s : sprites.all())
+        if (std::shared_ptr<LazyMask> later = s->laterMask()) jobs.push_back([later] { return later->settle(); });
     sprites.keep(std::make_unique<MasksInBackground>(std::move(jobs)));
 }
 

@@ -36,11 +36,11 @@ TEST(SpriteSet, AMaskMadeLaterIsMadeOnFirstUseAndItsFaultIsThrown) {
     EXPECT_EQ(made, 0);
     EXPECT_EQ(s.mask().kind, rt::MaskKind::Ellipse);
     EXPECT_EQ(s.mask().right, 6);
-    EXPECT_EQ(s.settleMask(), "");
+    EXPECT_EQ(s.laterMask()->settle(), "");
     EXPECT_EQ(made, 1);
 
     s.setMask(std::make_shared<rt::LazyMask>([]() -> rt::Mask { throw std::runtime_error("SVG a.svg (spr_A) is damaged"); }));
-    EXPECT_EQ(s.settleMask(), "SVG a.svg (spr_A) is damaged");
+    EXPECT_EQ(s.laterMask()->settle(), "SVG a.svg (spr_A) is damaged");
     try {
         s.mask();
         ADD_FAILURE() << "no fault thrown";
@@ -49,7 +49,7 @@ TEST(SpriteSet, AMaskMadeLaterIsMadeOnFirstUseAndItsFaultIsThrown) {
     }
     s.setMask(boxSprite("spr_C", 3, 5).mask());  // a mask made now replaces the one to come
     EXPECT_EQ(s.mask().bottom, 5);
-    EXPECT_EQ(s.settleMask(), "");
+    EXPECT_EQ(s.laterMask(), nullptr);
 }
 
 }  // namespace
