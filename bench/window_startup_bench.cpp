@@ -1,12 +1,13 @@
 // Start-up to the first drawn frame in a window, against a bare SDL window that opens the
 // same fonts: what the game's own start-up (assets, sounds, first frame) adds to what any
 // SDL program with these fonts pays. Runs offscreen (SDL's dummy drivers, so the software
-// renderer); the "ratio" counter is the game's time over the bare window's.
+// renderer); the counters are the median times, and "ratio" is the game's over the bare window's.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -85,18 +86,26 @@ double bareWindowWithFonts() {
     return upToFrame;
 }
 
+// The middle one of the times: a start-up that the machine's other work happened to hold up
+// says nothing about ours.
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 void StartupToFirstFrame(benchmark::State& state) {
     useDummyDrivers();
-    double game = 0, bare = 0;
+    std::vector<double> game, bare;
     for (auto _ : state) {
-        bare += bareWindowWithFonts();
-        game += gameToFirstFrame();
+        bare.push_back(bareWindowWithFonts());
+        game.push_back(gameToFirstFrame());
     }
-    const double n = double(state.iterations());
-    state.counters["game_ms"] = game / n;
-    state.counters["bare_ms"] = bare / n;
-    state.counters["ratio"] = bare > 0 ? game / bare : 0;
+    const double g = median(game), b = median(bare);
+    state.counters["game_ms"] = g;
+    state.counters["bare_ms"] = b;
+    state.counters["ratio"] = b > 0 ? g / b : 0;
 }
-BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace

@@ -8,8 +8,10 @@
 namespace rt {
 
 Placement::Placement(const Instance& inst) {
-    if (!inst.sprite || inst.sprite->mask.empty() || inst.xscale == 0 || inst.yscale == 0) return;
-    mask_ = &inst.sprite->mask;
+    if (!inst.sprite || inst.xscale == 0 || inst.yscale == 0) return;
+    const Mask& mask = inst.sprite->mask();
+    if (mask.empty()) return;
+    mask_ = &mask;
     x_ = inst.x;
     y_ = inst.y;
     ox_ = inst.sprite->originX;

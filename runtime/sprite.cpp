@@ -47,11 +47,26 @@ Mask buildMask(MaskKind kind, const unsigned char* rgba, int stripWidth, int hei
     return m;
 }
 
+const Mask& LazyMask::get() {
+    if (const std::string& fault = settle(); !fault.empty()) throw std::runtime_error(fault);
+    return mask_;
+}
+
+void Sprite::setMask(Mask m) {
+    mask_ = std::move(m);
+    later_.reset();
+}
+
+void Sprite::setMask(std::shared_ptr<LazyMask> later) { later_ = std::move(later); }
+
 const Sprite& SpriteSet::add(Sprite s) {
     auto owned = std::make_unique<Sprite>(std::move(s));
-    const Sprite& ref = *owned;
-    sprites_[ref.name] = std::move(owned);
-    return ref;
+    const Sprite* ref = owned.get();
+    std::unique_ptr<Sprite>& slot = sprites_[ref->name];
+    if (slot) std::replace(order_.begin(), order_.end(), static_cast<const Sprite*>(slot.get()), ref);
+    else order_.push_back(ref);
+    slot = std::move(owned);
+    return *ref;
 }
 
 const Sprite* SpriteSet::find(std::string_view name) const {
@@ -64,10 +79,15 @@ const Sprite& SpriteSet::get(std::string_view name) const {
     throw std::runtime_error("unknown sprite " + std::string(name));
 }
 
-std::vector<const Sprite*> SpriteSet::all() const {
-    std::vector<const Sprite*> out;
-    for (const auto& [name, s] : sprites_) out.push_back(s.get());
-    return out;
+std::vector<const Sprite*> SpriteSet::all() const { return order_; }
+
+void SpriteSet::checkMaskWork() const {
+    if (!work_) return;
+    if (std::string fault = work_->fault(); !fault.empty()) throw std::runtime_error(fault);
+}
+
+void SpriteSet::finishMaskWork() {
+    if (work_) work_->finish();
 }
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -122,7 +123,8 @@ void waitFor(const FramePacer& pacer) {
     SDL_Delay(Uint32(ms));
 }
 
-int runLoop(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, Audio& audio, World& world) {
+int runLoop(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, Audio& audio, World& world,
+            const std::function<void()>& checkBackgroundWork) {
     InputMapper input;
     updateView(window, renderer, canvas, input);
     canvas.preload();
@@ -135,6 +137,7 @@ int runLoop(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, Audio
             continue;
         }
         if (!pollEvents(window, renderer, canvas, input)) return 0;
+        checkBackgroundWork();
         for (int i = 0; i < due; ++i) {
             // Frames caught up after a stall run undrawn; only the last one is shown.
             const bool shown = i == due - 1;
@@ -161,8 +164,10 @@ int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramF
     }
     SdlSession session;
     try {
-        // Assets first: a missing file is reported before any window flashes up.
-        const SpriteSet sprites = loadSprites(assetsDir);
+        // Assets first: a missing file is reported before any window flashes up. What takes
+        // long (masks, sounds) is made in the background while the splash plays, which needs
+        // neither.
+        SpriteSet sprites = loadSprites(assetsDir, Masks::Later);
         std::vector<FontSpec> fonts = loadFontTable(assetsDir);
         const std::vector<SoundSpec> sounds = loadSoundTable(assetsDir);
 
@@ -174,7 +179,12 @@ int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramF
         SdlCanvas canvas(renderer.get(), sprites, std::move(fonts));
         std::unique_ptr<Program> program = make(Services{&audio, nullptr, &sprites, seed});
         if (!program) throw std::runtime_error("the game did not start");
-        return runLoop(window.get(), renderer.get(), canvas, audio, program->world());
+        // Only now: rasterising beside the start-up work above would slow it down.
+        makeMasksInBackground(sprites);
+        return runLoop(window.get(), renderer.get(), canvas, audio, program->world(), [&] {
+            sprites.checkMaskWork();
+            audio.checkRendering();
+        });
     } catch (const std::exception& e) {
         std::cerr << "zeppik: " << e.what() << '\n';
         return 1;

@@ -23,10 +23,10 @@ int run(void* data) {
 }
 }  // namespace
 
-void parallelFor(std::size_t n, const std::function<void(std::size_t)>& f) {
+void parallelFor(std::size_t n, const std::function<void(std::size_t)>& f, std::size_t maxThreads) {
     Work work{n, &f};
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min<std::size_t>({cores, 8, n});
+    const std::size_t threads = std::min<std::size_t>({cores, maxThreads, n});
     std::vector<SDL_Thread*> started;
     for (std::size_t t = 1; t < threads; ++t)
         if (SDL_Thread* th = SDL_CreateThread(run, "zeppik-work", &work)) started.push_back(th);

@@ -4,8 +4,9 @@
 
 namespace rt::sdl {
 
-// Runs f(0) .. f(n - 1) spread over a few threads and waits for them all. The threads are
-// SDL's, so SDL's per-thread error text is freed as each one ends.
-void parallelFor(std::size_t n, const std::function<void(std::size_t)>& f);
+// Runs f(0) .. f(n - 1) spread over a few threads (the calling one among them, at most
+// maxThreads in all) and waits for them all. The threads are SDL's, so SDL's per-thread
+// error text is freed as each one ends.
+void parallelFor(std::size_t n, const std::function<void(std::size_t)>& f, std::size_t maxThreads = 8);
 
 }  // namespace rt::sdl

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "runtime/sdl/parallel.h"
+#include "runtime/sdl/work_threads.h"
 #include "runtime/synth/fader.h"
 #include "runtime/synth/soft_limiter.h"
 #include "runtime/synth/synth.h"
@@ -19,6 +20,7 @@ namespace rt::sdl {
 
 namespace {
 constexpr int kChannels = 32;
+constexpr std::size_t kRenderThreads = 8;
 constexpr int kEffectGroup = 1;
 constexpr float kLimitFrom = 0.5f;   // of full scale: below it the mix passes untouched
 constexpr float kCeiling = 0.89f;    // -1 dBFS
@@ -41,19 +43,28 @@ struct SdlAudio::Channel {
     long startFrame = 0;
 };
 
-std::vector<RenderedSound> renderSounds(const std::vector<SoundSpec>& sounds) {
-    std::vector<RenderedSound> out(sounds.size());
-    std::vector<std::exception_ptr> failed(sounds.size());
-    // The music loops take longest: they go first, and the effects fill the other threads.
+namespace {
+std::vector<float> render(const SoundSpec& s) {
+    return s.music ? synth::renderMusic(s.text, s.path) : synth::renderEffect(s.text, s.path);
+}
+
+// The music loops take longest: they go first, and the effects fill the other threads.
+std::vector<std::size_t> renderOrder(const std::vector<SoundSpec>& sounds) {
     std::vector<std::size_t> order(sounds.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_partition(order.begin(), order.end(), [&](std::size_t i) { return sounds[i].music; });
+    return order;
+}
+}  // namespace
+
+std::vector<RenderedSound> renderSounds(const std::vector<SoundSpec>& sounds) {
+    std::vector<RenderedSound> out(sounds.size());
+    std::vector<std::exception_ptr> failed(sounds.size());
+    const std::vector<std::size_t> order = renderOrder(sounds);
     parallelFor(sounds.size(), [&](std::size_t k) {
         const std::size_t i = order[k];
-        const SoundSpec& s = sounds[i];
         try {
-            out[i] = {s.name, s.music,
-                      s.music ? synth::renderMusic(s.text, s.path) : synth::renderEffect(s.text, s.path)};
+            out[i] = {sounds[i].name, sounds[i].music, render(sounds[i])};
         } catch (...) {
             failed[i] = std::current_exception();  // a worker thread must not throw
         }
@@ -76,13 +87,18 @@ double SdlAudio::playedGain(bool music) {
 synth::SoftLimiter SdlAudio::makeLimiter() { return {kMakeup, kLimitFrom, kCeiling, kLimitRelease, kRate}; }
 
 SdlAudio::SdlAudio(const std::vector<SoundSpec>& sounds) {
-    if (openDevice()) {
-        adopt(renderSounds(sounds));
-        return;
-    }
+    openDevice();
     std::vector<RenderedSound> names;
     for (const SoundSpec& s : sounds) names.push_back({s.name, s.music, {}});
     adopt(std::move(names));
+    if (!open_) return;
+    std::vector<WorkThreads::Job> jobs;
+    for (std::size_t i : renderOrder(sounds)) {
+        Sound& s = *sounds_[i];
+        s.rendered = std::make_unique<Once>([&s, spec = sounds[i]] { load(s, render(spec)); });
+        jobs.push_back([&s] { return s.rendered->run(); });
+    }
+    work_ = std::make_unique<WorkThreads>(std::move(jobs), kRenderThreads);
 }
 
 SdlAudio::SdlAudio(std::vector<RenderedSound> sounds) {
@@ -91,6 +107,7 @@ SdlAudio::SdlAudio(std::vector<RenderedSound> sounds) {
 }
 
 SdlAudio::~SdlAudio() {
+    work_.reset();  // the sounds under way are finished first
     if (!open_) return;
     Mix_HaltChannel(-1);  // also takes every fade off its channel
     Mix_SetPostMix(nullptr, nullptr);
@@ -166,15 +183,7 @@ void SdlAudio::adopt(std::vector<RenderedSound> sounds) {
             s->channel = musicChannels_;
             musicChannels_ += 2;
         }
-        if (open_ && !r.samples.empty()) {
-            s->pcm.resize(r.samples.size() * 2);
-            for (std::size_t i = 0; i < r.samples.size(); ++i) {
-                const double v = std::clamp(double(r.samples[i]), -1.0, 1.0) * kSampleGain * 32767.0;
-                s->pcm[2 * i] = s->pcm[2 * i + 1] = short(std::lround(v));
-            }
-            s->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s->pcm.data()),
-                                         Uint32(s->pcm.size() * sizeof(short)));
-        }
+        if (open_) load(*s, r.samples);
         sounds_.push_back(std::move(s));
     }
     if (!open_) return;
@@ -185,6 +194,34 @@ void SdlAudio::adopt(std::vector<RenderedSound> sounds) {
     for (int ch = 0; ch < channels; ++ch) channels_.push_back(std::make_unique<Channel>());
     limiter_ = std::make_unique<synth::SoftLimiter>(makeLimiter());
     Mix_SetPostMix(limitMix, limiter_.get());
+}
+
+void SdlAudio::load(Sound& s, const std::vector<float>& samples) {
+    if (samples.empty()) return;
+    s.pcm.resize(samples.size() * 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double v = std::clamp(double(samples[i]), -1.0, 1.0) * kSampleGain * 32767.0;
+        s.pcm[2 * i] = s.pcm[2 * i + 1] = short(std::lround(v));
+    }
+    s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()), Uint32(s.pcm.size() * sizeof(short)));
+}
+
+void SdlAudio::finishRendering() {
+    if (work_) work_->finish();
+}
+
+bool SdlAudio::rendered(const Sound& s) { return !s.rendered || s.rendered->done(); }
+
+bool SdlAudio::ready(Sound& s) {
+    if (!open_) return false;
+    if (s.rendered)
+        if (const std::string& fault = s.rendered->run(); !fault.empty()) throw std::runtime_error(fault);
+    return s.chunk != nullptr;
+}
+
+void SdlAudio::checkRendering() const {
+    if (!work_) return;
+    if (std::string fault = work_->fault(); !fault.empty()) throw std::runtime_error(fault);
 }
 
 SdlAudio::Sound& SdlAudio::find(std::string_view name) {
@@ -198,7 +235,7 @@ const SdlAudio::Sound& SdlAudio::find(std::string_view name) const {
 }
 
 bool SdlAudio::playingOn(int channel, const Sound& s) const {
-    return channel >= 0 && s.chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == s.chunk;
+    return channel >= 0 && rendered(s) && s.chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == s.chunk;
 }
 
 bool SdlAudio::liveOn(int channel, const Sound& s) const {
@@ -238,12 +275,12 @@ void SdlAudio::fadeOut(int channel, float seconds) {
 
 void SdlAudio::play(std::string_view sound) {
     Sound& s = find(sound);
-    if (open_ && s.chunk) ++s.pending;
+    if (ready(s)) ++s.pending;
 }
 
 void SdlAudio::loop(std::string_view sound) {
     Sound& s = find(sound);
-    if (!open_ || !s.chunk) return;
+    if (!ready(s)) return;
     if (s.music) {
         if (!liveOn(s.channel, s) && !liveOn(s.channel + 1, s)) start(s, kMusicVolume, -1);
         return;
@@ -253,7 +290,7 @@ void SdlAudio::loop(std::string_view sound) {
 
 void SdlAudio::stop(std::string_view sound) {
     Sound& s = find(sound);
-    if (!open_ || !s.chunk) return;
+    if (!open_ || !rendered(s) || !s.chunk) return;  // one not rendered yet is not playing
     s.pending = 0;
     for (int ch = 0; ch < int(channels_.size()); ++ch)
         if (liveOn(ch, s)) fadeOut(ch, s.music ? kMusicFadeOut : kEffectFadeOut);

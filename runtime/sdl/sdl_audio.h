@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/audio.h"
+#include "runtime/once.h"
 #include "runtime/sdl/sound_table.h"
 
 struct Mix_Chunk;
@@ -14,6 +15,8 @@ class SoftLimiter;
 }
 
 namespace rt::sdl {
+
+class WorkThreads;
 
 // A sound ready to play: mono samples in [-1, 1] at 44100 Hz.
 struct RenderedSound {
@@ -35,7 +38,10 @@ std::vector<RenderedSound> renderSounds(const std::vector<SoundSpec>& sounds);
 // (std::logic_error). When no audio device opens, it runs silent and says so once on stderr.
 class SdlAudio final : public rt::Audio {
 public:
-    explicit SdlAudio(const std::vector<SoundSpec>& sounds);  // renders nothing when silent
+    // Renders the table's sounds on threads of its own, starting at once, so that start-up
+    // need not wait for them; a play, loop or query of one not rendered yet renders it then or
+    // waits for it. Renders nothing when silent.
+    explicit SdlAudio(const std::vector<SoundSpec>& sounds);
     explicit SdlAudio(std::vector<RenderedSound> sounds);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -47,6 +53,9 @@ public:
     void endFrame() override;
 
     bool silent() const { return !open_; }
+    // Throws std::runtime_error with what rendering a sound on those threads ran into, if anything.
+    void checkRendering() const;
+    void finishRendering();  // waits until those threads have rendered every sound
     // Channels playing the sound, not counting those fading out after a stop.
     int channelsPlaying(std::string_view sound) const;
     int channelsFadingOut(std::string_view sound) const;
@@ -87,10 +96,14 @@ private:
         int pending = 0;       // plays asked for this frame
         int lastChannel = -1;  // effects: where it last started, and how many plays that holds
         int merged = 0;
+        std::unique_ptr<rt::Once> rendered;  // fills pcm and chunk; none when they came filled
     };
     struct Channel;
     bool openDevice();
     void adopt(std::vector<RenderedSound> sounds);
+    static void load(Sound& s, const std::vector<float>& samples);
+    static bool rendered(const Sound& s);  // its pcm and chunk may be read, without waiting
+    bool ready(Sound& s);  // renders it or waits for it; false when it cannot play
     Sound& find(std::string_view name);
     const Sound& find(std::string_view name) const;
     bool playingOn(int channel, const Sound& s) const;  // fading out or not
@@ -105,6 +118,7 @@ private:
     std::vector<std::unique_ptr<Sound>> sounds_;
     std::vector<std::unique_ptr<Channel>> channels_;
     std::unique_ptr<synth::SoftLimiter> limiter_;
+    std::unique_ptr<WorkThreads> work_;  // last, so that it stops first
 };
 
 }  // namespace rt::sdl

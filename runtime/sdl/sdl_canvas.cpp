@@ -22,6 +22,9 @@ struct OpenFont {
 
 Uint8 alphaByte(double alpha) { return Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0)); }
 
+// Below a tenth of its opacity a sprite hardly shows: it need not wait to be rasterised.
+constexpr Uint8 kFaint = 26;
+
 float snap(double v) { return float(std::floor(v + 0.5)); }
 
 }  // namespace
@@ -133,7 +136,8 @@ void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double 
     if (a == 0) return;
     State& s = *state_;
     if (offField(spr, x, y, xscale, yscale)) return;  // nothing to rasterise for what cannot be seen
-    const SpriteTextures::Texture t = s.textures.get(spr, xscale, yscale);
+    const SpriteTextures::Texture t = s.textures.get(spr, xscale, yscale, a < kFaint);
+    if (!t.texture) return;  // faint, and not made yet
     int frame = image % spr.frames;
     if (frame < 0) frame += spr.frames;
     const SDL_Rect src{frame * t.frameW, 0, t.frameW, t.frameH};

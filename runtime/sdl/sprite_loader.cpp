@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
 #include "runtime/excerpt.h"
 #include "runtime/sdl/parallel.h"
 #include "runtime/sdl/svg_raster.h"
+#include "runtime/sdl/svg_size.h"
 #include "runtime/sdl/table_file.h"
+#include "runtime/sdl/work_threads.h"
 
 namespace rt::sdl {
 
@@ -16,9 +19,10 @@ namespace {
 
 struct Entry {
     Sprite sprite;
+    MaskKind kind = MaskKind::Rectangle;
     bool centred = false;
     int line = 0;
-    std::string error;  // set when rasterising fails
+    std::string error;  // set when the SVG cannot be read or makes no sprite
 };
 
 MaskKind maskKind(const std::string& word, const std::string& where) {
@@ -49,7 +53,7 @@ Entry parseLine(const TableLine& line, const std::string& manifest, const std::f
             !parseNumber(std::string_view(w[3]).substr(comma + 1), e.sprite.originY))
             throw std::runtime_error(where + "origin " + excerpt(w[3]) + " is neither center nor X,Y");
     }
-    e.sprite.mask.kind = maskKind(w[4], where);
+    e.kind = maskKind(w[4], where);
     return e;
 }
 
@@ -60,53 +64,90 @@ bool anyVisible(const unsigned char* rgba, int width, int height, int pitch) {
     return false;
 }
 
-// Rasterises at scale 1 and fills in the size, the centred origin and the mask.
-void rasterise(Entry& e) {
-    Sprite& s = e.sprite;
-    const std::string who = " (" + s.name + ")";
-    if (!std::filesystem::is_regular_file(s.file)) {
-        e.error = "missing sprite file " + s.file + who;
-        return;
+std::string who(const Entry& e) { return " (" + e.sprite.name + ")"; }
+
+// The SVG's text; false, with the error set, when there is none to read.
+bool readSvg(Entry& e, std::string& svg) {
+    if (!std::filesystem::is_regular_file(e.sprite.file)) {
+        e.error = "missing sprite file " + e.sprite.file + who(e);
+        return false;
     }
-    std::string svg, why;
     try {
-        svg = readFile(s.file);
+        svg = readFile(e.sprite.file);
     } catch (const std::exception& ex) {
-        e.error = std::string(ex.what()) + who;
-        return;
+        e.error = std::string(ex.what()) + who(e);
+        return false;
     }
-    SurfacePtr image = rasteriseSvg(svg, 0, 0, why);
-    if (!image) {
-        e.error = "cannot read SVG " + s.file + who + ": " + why;
-        return;
-    }
-    if (image->w % s.frames != 0) {
-        e.error = "SVG " + s.file + who + " is " + std::to_string(image->w) +
+    return true;
+}
+
+// Sets the size of one frame from the strip's width and height, and a centred origin.
+void setSize(Entry& e, int stripWidth, int height) {
+    Sprite& s = e.sprite;
+    if (stripWidth % s.frames != 0) {
+        e.error = "SVG " + s.file + who(e) + " is " + std::to_string(stripWidth) +
                   " px wide, which does not split into " + std::to_string(s.frames) + " equal frames";
         return;
     }
-    s.width = image->w / s.frames;
-    s.height = image->h;
+    s.width = stripWidth / s.frames;
+    s.height = height;
     if (e.centred) {
         s.originX = s.width / 2.0;
         s.originY = s.height / 2.0;
     }
+}
+
+// Rasterises at scale 1 and fills in the size, the centred origin and the mask.
+void rasterise(Entry& e, const std::string& svg) {
+    Sprite& s = e.sprite;
+    std::string why;
+    SurfacePtr image = rasteriseSvg(svg, 0, 0, why);
+    if (!image) {
+        e.error = "cannot read SVG " + s.file + who(e) + ": " + why;
+        return;
+    }
+    setSize(e, image->w, image->h);
+    if (!e.error.empty()) return;
     SDL_LockSurface(image.get());
     const auto* rgba = static_cast<const unsigned char*>(image->pixels);
     const bool visible = anyVisible(rgba, image->w, image->h, image->pitch);
-    s.mask = buildMask(s.mask.kind, rgba, image->w, image->h, image->pitch, s.frames);
+    Mask mask = buildMask(e.kind, rgba, image->w, image->h, image->pitch, s.frames);
     SDL_UnlockSurface(image.get());
     // A sprite that draws nothing, or cannot be hit, is a broken file, not a choice.
-    if (!visible) e.error = "SVG " + s.file + who + " draws nothing: every pixel is transparent";
-    else if (s.mask.kind == MaskKind::Precise && s.mask.empty())
-        e.error = "SVG " + s.file + who + " has an empty precise mask: no pixel is more than half opaque";
+    if (!visible) e.error = "SVG " + s.file + who(e) + " draws nothing: every pixel is transparent";
+    else if (mask.kind == MaskKind::Precise && mask.empty())
+        e.error = "SVG " + s.file + who(e) + " has an empty precise mask: no pixel is more than half opaque";
+    s.setMask(std::move(mask));
 }
 
-}  // namespace
+// The mask as rasterising now would make it, for a sprite sized from its root element.
+Mask maskLater(Entry e) {
+    const int width = e.sprite.width, height = e.sprite.height;
+    rasterise(e, *e.sprite.svg);
+    if (!e.error.empty()) throw std::runtime_error(e.error);
+    if (e.sprite.width != width || e.sprite.height != height)
+        throw std::runtime_error("SVG " + e.sprite.file + who(e) + " is drawn " + std::to_string(e.sprite.width) +
+                                 "x" + std::to_string(e.sprite.height) + " px a frame, not the " +
+                                 std::to_string(width) + "x" + std::to_string(height) +
+                                 " its root element gives");
+    return e.sprite.mask();
+}
+
+// Makes the masks one after another on a single thread, so that the game keeps the other
+// cores to itself.
+class MasksInBackground final : public MaskWork {
+public:
+    explicit MasksInBackground(std::vector<WorkThreads::Job> jobs) : threads_(std::move(jobs), 1) {}
+    std::string fault() const override { return threads_.fault(); }
+    void finish() override { threads_.finish(); }
+
+private:
+    WorkThreads threads_;
+};
 
 // The main manifest first, then every "*.manifest" beside it in name order, so each part
 // of the game can keep its own list.
-static std::vector<std::string> manifests(const std::filesystem::path& dir) {
+std::vector<std::string> manifests(const std::filesystem::path& dir) {
     std::vector<std::string> extra;
     std::error_code ec;
     for (const auto& f : std::filesystem::directory_iterator(dir, ec))
@@ -116,8 +157,7 @@ static std::vector<std::string> manifests(const std::filesystem::path& dir) {
     return extra;
 }
 
-rt::SpriteSet loadSprites(const std::string& assetsDir) {
-    const std::filesystem::path dir = std::filesystem::path(assetsDir) / "sprites";
+std::vector<Entry> readManifests(const std::filesystem::path& dir) {
     std::vector<Entry> entries;
     std::set<std::string> names;
     for (const std::string& manifest : manifests(dir))
@@ -127,14 +167,53 @@ rt::SpriteSet loadSprites(const std::string& assetsDir) {
                 throw std::runtime_error(
                     lineError(manifest, line.number, "sprite " + entries.back().sprite.name + " is listed twice"));
         }
-    // Rasterising is the slow part of start-up, and every sprite is independent.
-    parallelFor(entries.size(), [&](std::size_t i) { rasterise(entries[i]); });
+    return entries;
+}
+
+// Sizes every sprite from its root element and leaves its mask to be made later; a sprite
+// whose root gives no size in whole pixels is rasterised now. Stops at the first fault.
+void deferMasks(std::vector<Entry>& entries) {
+    for (Entry& e : entries) {
+        auto svg = std::make_shared<std::string>();
+        if (!readSvg(e, *svg)) break;
+        e.sprite.svg = svg;
+        if (const auto size = svgOwnSize(*svg)) {
+            setSize(e, size->first, size->second);
+            e.sprite.setMask(std::make_shared<LazyMask>([e] { return maskLater(e); }));
+        } else {
+            rasterise(e, *svg);
+        }
+        if (!e.error.empty()) break;
+    }
+}
+
+}  // namespace
+
+rt::SpriteSet loadSprites(const std::string& assetsDir, Masks when) {
+    std::vector<Entry> entries = readManifests(std::filesystem::path(assetsDir) / "sprites");
+    if (when == Masks::Now) {
+        // Rasterising is the slow part of start-up, and every sprite is independent.
+        parallelFor(entries.size(), [&](std::size_t i) {
+            auto svg = std::make_shared<std::string>();
+            if (readSvg(entries[i], *svg)) rasterise(entries[i], *svg);
+            entries[i].sprite.svg = std::move(svg);
+        });
+    } else {
+        deferMasks(entries);
+    }
     SpriteSet set;
     for (Entry& e : entries) {
         if (!e.error.empty()) throw std::runtime_error(e.error);
         set.add(std::move(e.sprite));
     }
     return set;
+}
+
+void makeMasksInBackground(rt::SpriteSet& sprites) {
+    std::vector<WorkThreads::Job> jobs;
+    for (const Sprite* s : sprites.all())
+        if (std::shared_ptr<LazyMask> later = s->laterMask()) jobs.push_back([later] { return later->settle(); });
+    sprites.keep(std::make_unique<MasksInBackground>(std::move(jobs)));
 }
 
 }  // namespace rt::sdl

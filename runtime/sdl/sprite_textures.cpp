@@ -39,6 +39,7 @@ SpriteTextures::Scales SpriteTextures::scalesFor(const Sprite& s, Key key) const
 
 SpriteTextures::Entry& SpriteTextures::entryOf(const Sprite& s) {
     Entry& e = entries_[&s];
+    if (!e.svg) e.svg = s.svg;  // read when it was loaded
     if (!e.svg) {
         try {
             e.svg = std::make_shared<const std::string>(readFile(s.file));
@@ -83,7 +84,7 @@ void SpriteTextures::takeFinished() {
     }
 }
 
-SpriteTextures::Texture SpriteTextures::get(const Sprite& s, double xscale, double yscale) {
+SpriteTextures::Texture SpriteTextures::get(const Sprite& s, double xscale, double yscale, bool faint) {
     takeFinished();
     Entry& e = entryOf(s);
     const Key level{textureLevel(std::abs(xscale)), textureLevel(std::abs(yscale))};
@@ -102,9 +103,9 @@ SpriteTextures::Texture SpriteTextures::get(const Sprite& s, double xscale, doub
                 distance = apart;
             }
         }
-        if (stand) {
+        if (stand || faint) {
             queue(s, e, level, want);
-            return view(*stand);
+            return stand ? view(*stand) : Texture{};
         }
         // Nothing to show yet: made here and now, and not twice.
         if (queue_->cancel(&s, level)) l.queued = {};

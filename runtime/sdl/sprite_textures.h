@@ -27,11 +27,13 @@ public:
 
     void setScale(double scale) { scale_ = scale; }
     // The texture for `s` drawn at these scales (their sizes, mirroring aside). Throws
-    // std::runtime_error naming the SVG when it cannot be read.
-    Texture get(const Sprite& s, double xscale = 1, double yscale = 1);
+    // std::runtime_error naming the SVG when it cannot be read. A `faint` sprite of which
+    // nothing is made yet gets no texture (null) while the thread makes it (see preload).
+    Texture get(const Sprite& s, double xscale = 1, double yscale = 1, bool faint = false);
     // From now on textures are made on a thread of their own: every sprite at its own size to
     // begin with, and each new size as it is first asked for, while the nearest size already
-    // made stands in. Until then (and for screenshots, which never call it) everything is made
+    // made stands in; a faint one with nothing made is left out until it is made, so that
+    // a fade-in from nothing (the splash) does not hold up its first frames. Until then (and for screenshots, which never call it) everything is made
     // at once when asked for.
     void preload();
     void finishBackgroundWork();  // waits for the thread's jobs and takes them in

@@ -6,32 +6,16 @@
 #include <string_view>
 
 #include "runtime/sdl/svg_document.h"
+#include "runtime/sdl/svg_size.h"
 
 namespace rt::sdl {
 
 namespace {
 
-// Where the value of the attribute `name` stands in the tag, or npos.
-std::size_t valueAt(std::string_view tag, std::string_view name, std::size_t& length) {
-    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        const bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t');
-        std::size_t eq = at + name.size();
-        while (eq < tag.size() && tag[eq] == ' ') ++eq;
-        if (!wordStart || eq + 1 >= tag.size() || tag[eq] != '=') continue;
-        const std::size_t open = tag.find_first_of("\"'", eq);
-        if (open == std::string_view::npos) return std::string_view::npos;
-        const std::size_t close = tag.find(tag[open], open + 1);
-        if (close == std::string_view::npos) return std::string_view::npos;
-        length = close - open - 1;
-        return open + 1;
-    }
-    return std::string_view::npos;
-}
-
 // Sets the attribute in the tag (the text from "<svg" up to its ">"), adding it when absent.
 void setAttr(std::string& tag, std::string_view name, const std::string& value) {
     std::size_t length = 0;
-    const std::size_t at = valueAt(tag, name, length);
+    const std::size_t at = attributeAt(tag, name, length);
     if (at != std::string::npos) tag.replace(at, length, value);
     else tag.insert(4, " " + std::string(name) + "=\"" + value + "\"");
 }
@@ -40,15 +24,14 @@ void setAttr(std::string& tag, std::string_view name, const std::string& value) 
 // proportions let go, so a strip can be made wider than it is tall for a sprite stretched
 // that way. Empty when the root element cannot be read.
 std::string resized(const std::string& svg, int width, int height) {
-    const std::size_t start = svg.find("<svg");
-    const std::size_t end = start == std::string::npos ? start : svg.find('>', start);
-    if (end == std::string::npos) return "";
+    const auto [start, end] = rootTag(svg);
+    if (start == std::string::npos) return "";
     std::string tag = svg.substr(start, end - start);
     std::size_t length = 0;
-    if (valueAt(tag, "viewBox", length) == std::string::npos) {
+    if (attributeAt(tag, "viewBox", length) == std::string::npos) {
         // Without a viewBox the drawing is in px of the own size.
         std::size_t wl = 0, hl = 0;
-        const std::size_t w = valueAt(tag, "width", wl), h = valueAt(tag, "height", hl);
+        const std::size_t w = attributeAt(tag, "width", wl), h = attributeAt(tag, "height", hl);
         if (w == std::string::npos || h == std::string::npos) return "";
         const double ow = std::strtod(tag.c_str() + w, nullptr), oh = std::strtod(tag.c_str() + h, nullptr);
         if (!(ow > 0 && oh > 0)) return "";

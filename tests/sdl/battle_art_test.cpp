@@ -85,10 +85,10 @@ TEST(BattleArt, EachImageHasItsSizeFramesMaskKindAndCentredOrigin) {
         EXPECT_EQ(s.frames, e.frames);
         EXPECT_EQ(s.width, e.width);
         EXPECT_EQ(s.height, e.height);
-        EXPECT_EQ(s.mask.kind, e.mask);
+        EXPECT_EQ(s.mask().kind, e.mask);
         EXPECT_DOUBLE_EQ(s.originX, e.width / 2.0);
         EXPECT_DOUBLE_EQ(s.originY, e.height / 2.0);
-        EXPECT_FALSE(s.mask.empty());
+        EXPECT_FALSE(s.mask().empty());
     }
 }
 
@@ -113,12 +113,12 @@ TEST(BattleArt, RimsOfShieldsFieldsAndBlastsFillTheirImages) {
                              "spr_TriShockwave", "spr_CirShockwave"}) {
         SCOPED_TRACE(name);
         const rt::Sprite& s = gameSprites().get(name);
-        EXPECT_LE(s.mask.left, 2);
-        EXPECT_LE(s.mask.top, 2);
-        EXPECT_GE(s.mask.right, s.width - 2);
-        EXPECT_GE(s.mask.bottom, s.height - 2);
-        EXPECT_TRUE(s.mask.contains(s.width / 2.0, s.height / 2.0));
-        EXPECT_FALSE(s.mask.contains(3, 3));  // a disc, not the square
+        EXPECT_LE(s.mask().left, 2);
+        EXPECT_LE(s.mask().top, 2);
+        EXPECT_GE(s.mask().right, s.width - 2);
+        EXPECT_GE(s.mask().bottom, s.height - 2);
+        EXPECT_TRUE(s.mask().contains(s.width / 2.0, s.height / 2.0));
+        EXPECT_FALSE(s.mask().contains(3, 3));  // a disc, not the square
     }
 }
 
@@ -145,12 +145,12 @@ TEST(BattleArt, PickupCapsulesAreAboutFortyPixelsRoundAndAnimated) {
                              "spr_ShockwavePU", "spr_InvincibilityPU"}) {
         SCOPED_TRACE(name);
         const rt::Sprite& s = gameSprites().get(name);
-        EXPECT_GE(s.mask.right - s.mask.left, 36);
-        EXPECT_LE(s.mask.right - s.mask.left, 42);
-        EXPECT_GE(s.mask.bottom - s.mask.top, 36);
-        EXPECT_LE(s.mask.bottom - s.mask.top, 42);
-        EXPECT_NEAR((s.mask.left + s.mask.right) / 2.0, 22, 1);
-        EXPECT_NEAR((s.mask.top + s.mask.bottom) / 2.0, 22, 1);
+        EXPECT_GE(s.mask().right - s.mask().left, 36);
+        EXPECT_LE(s.mask().right - s.mask().left, 42);
+        EXPECT_GE(s.mask().bottom - s.mask().top, 36);
+        EXPECT_LE(s.mask().bottom - s.mask().top, 42);
+        EXPECT_NEAR((s.mask().left + s.mask().right) / 2.0, 22, 1);
+        EXPECT_NEAR((s.mask().top + s.mask().bottom) / 2.0, 22, 1);
         // Each frame differs from the next, the last from the first included.
         Strip strip(s);
         std::vector<std::vector<rt::Color>> frames(s.frames);
@@ -179,17 +179,17 @@ TEST(BattleArt, MeteorsHaveNoFaintFringeOutsideTheirMask) {
         auto nearMask = [&](int x, int y) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (s.mask.contains(x + dx + 0.5, y + dy + 0.5)) return true;
+                    if (s.mask().contains(x + dx + 0.5, y + dy + 0.5)) return true;
             return false;
         };
         int fringe = 0;
         for (int y = 0; y < s.height; ++y)
             for (int x = 0; x < s.width; ++x) fringe += strip.alpha(0, x, y) >= 8 && !nearMask(x, y);
         EXPECT_EQ(fringe, 0);
-        EXPECT_TRUE(s.mask.contains(32, 32));
-        for (auto [x, y] : {std::pair{1, 1}, {62, 1}, {1, 62}, {62, 62}}) EXPECT_FALSE(s.mask.contains(x, y));
-        EXPECT_GE(s.mask.right - s.mask.left, 48);
-        EXPECT_GE(s.mask.bottom - s.mask.top, 40);
+        EXPECT_TRUE(s.mask().contains(32, 32));
+        for (auto [x, y] : {std::pair{1, 1}, {62, 1}, {1, 62}, {62, 62}}) EXPECT_FALSE(s.mask().contains(x, y));
+        EXPECT_GE(s.mask().right - s.mask().left, 48);
+        EXPECT_GE(s.mask().bottom - s.mask().top, 40);
     }
 }
 
@@ -225,8 +225,8 @@ TEST(BattleArt, HighlightsLeaveTheMiddleOfTheShipClear) {
         for (int y = 16; y < 72; ++y)
             for (int x = 16; x < 72; ++x) covered += strip.alpha(0, x, y) > 0;
         EXPECT_EQ(covered, 0);
-        EXPECT_GE(s.mask.right - s.mask.left, 76);
-        EXPECT_GE(s.mask.bottom - s.mask.top, 76);
+        EXPECT_GE(s.mask().right - s.mask().left, 76);
+        EXPECT_GE(s.mask().bottom - s.mask().top, 76);
     }
 }
 

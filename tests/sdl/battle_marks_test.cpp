@@ -21,27 +21,27 @@ TEST(BattleMarks, EachLasersBoxIsItsSolidCoreCentredOnItsBeam) {
     for (const auto& l : lasers) {
         const rt::Sprite& s = gameSprites().get(l.sprite);
         EXPECT_EQ(s.height, l.height) << l.sprite;
-        EXPECT_EQ(s.mask.kind, rt::MaskKind::Rectangle) << l.sprite;
-        EXPECT_EQ(s.mask.left, 0) << l.sprite;
-        EXPECT_EQ(s.mask.right, 6) << l.sprite;
-        EXPECT_EQ(s.mask.bottom - s.mask.top, l.box) << l.sprite;
-        EXPECT_DOUBLE_EQ((s.mask.top + s.mask.bottom) / 2.0, s.originY) << l.sprite;
+        EXPECT_EQ(s.mask().kind, rt::MaskKind::Rectangle) << l.sprite;
+        EXPECT_EQ(s.mask().left, 0) << l.sprite;
+        EXPECT_EQ(s.mask().right, 6) << l.sprite;
+        EXPECT_EQ(s.mask().bottom - s.mask().top, l.box) << l.sprite;
+        EXPECT_DOUBLE_EQ((s.mask().top + s.mask().bottom) / 2.0, s.originY) << l.sprite;
     }
 }
 
 TEST(BattleMarks, MoveMarkersAreSolidDiscsOfRadius31WithoutTheirHalo) {
     for (const char* name : {"spr_TriMoveTo", "spr_CirMoveTo"}) {
         const rt::Sprite& s = gameSprites().get(name);
-        ASSERT_EQ(s.mask.kind, rt::MaskKind::Precise) << name;
+        ASSERT_EQ(s.mask().kind, rt::MaskKind::Precise) << name;
         const double cx = s.originX, cy = s.originY;
         for (double r : {0.0, 10.0, 20.0, 29.5})  // no hole anywhere in the disc
             for (int k = 0; k < 8; ++k) {
                 const double a = k * M_PI / 4;
-                EXPECT_TRUE(s.mask.contains(cx + r * std::cos(a), cy + r * std::sin(a))) << name << " r " << r;
+                EXPECT_TRUE(s.mask().contains(cx + r * std::cos(a), cy + r * std::sin(a))) << name << " r " << r;
             }
         for (int k = 0; k < 8; ++k) {  // the halo beyond the disc is not part of it
             const double a = k * M_PI / 4;
-            EXPECT_FALSE(s.mask.contains(cx + 33 * std::cos(a), cy + 33 * std::sin(a))) << name;
+            EXPECT_FALSE(s.mask().contains(cx + 33 * std::cos(a), cy + 33 * std::sin(a))) << name;
         }
     }
 }

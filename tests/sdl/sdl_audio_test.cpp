@@ -318,3 +318,52 @@ TEST(SilentAudio, LeftToChooseItOpensADeviceOrSaysSoInOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+const rt::sdl::SoundSpec kTune{"snd_Tune", true, "tune.score", "tempo 120\ninstrument x\ntrack x\nnotes C4:2\n"};
+const rt::sdl::SoundSpec kLong{"snd_Long", false, "long.sfx", "wave sine\nsustain 2\ndecay 0"};
+const rt::sdl::SoundSpec kBad{"snd_Bad", false, "bad.sfx", "wave sqare"};
+
+TEST_F(AudioTest, SoundsRenderedBehindTheGameStartWhenFirstAskedFor) {
+    SdlAudio audio(std::vector<rt::sdl::SoundSpec>{kTune, kLong, {"snd_Other", false, "o.sfx", kLong.text}});
+    ASSERT_FALSE(audio.silent());
+    EXPECT_THROW(audio.play("snd_Nope"), std::logic_error);  // every name is known at once
+    audio.stop("snd_Long");  // rendered or not, nothing of it plays yet
+    EXPECT_EQ(audio.channelsFadingOut("snd_Long"), 0);
+    audio.play("snd_Long");  // rendered here, or waited for
+    audio.loop("snd_Tune");
+    audio.endFrame();
+    EXPECT_EQ(audio.channelsPlaying("snd_Long"), 1);
+    EXPECT_EQ(audio.channelsPlaying("snd_Tune"), 1);
+    EXPECT_EQ(audio.channelsPlaying("snd_Other"), 0);
+    audio.finishRendering();
+    EXPECT_EQ(sdl_test::errorOf([&] { audio.checkRendering(); }), "");
+    audio.play("snd_Other");
+    audio.endFrame();
+    EXPECT_EQ(audio.channelsPlaying("snd_Other"), 1);
+}
+
+TEST_F(AudioTest, ASoundThatCannotBeRenderedIsToldByTheThreadAndAtItsPlay) {
+    {
+        SdlAudio audio(std::vector<rt::sdl::SoundSpec>{kLong, kBad});
+        audio.finishRendering();
+        const std::string told = sdl_test::errorOf([&] { audio.checkRendering(); });
+        EXPECT_EQ(told.rfind("bad.sfx:1: unknown wave 'sqare'", 0), 0u) << told;
+        EXPECT_EQ(sdl_test::errorOf([&] { audio.play("snd_Bad"); }), told);
+        audio.play("snd_Long");  // the others play on
+        audio.endFrame();
+        EXPECT_EQ(audio.channelsPlaying("snd_Long"), 1);
+    }
+    // Silent, nothing is rendered, so nothing fails.
+    sdl_test::Env none("SDL_AUDIODRIVER", "no-such-driver");
+    testing::internal::CaptureStderr();
+    SdlAudio silent(std::vector<rt::sdl::SoundSpec>{kLong, kBad});
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(silent.silent());
+    silent.finishRendering();
+    EXPECT_EQ(sdl_test::errorOf([&] { silent.checkRendering(); }), "");
+    EXPECT_EQ(sdl_test::errorOf([&] { silent.play("snd_Bad"); }), "");
+}
+
+}  // namespace

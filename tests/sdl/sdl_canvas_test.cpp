@@ -307,6 +307,32 @@ TEST_F(CanvasTest, EverythingIsMadeAgainAfterTheRendererLosesItsTextures) {
     EXPECT_FALSE(lit(600, 100, 680, 140).empty());
 }
 
+// With textures made on the thread, a sprite drawn under a tenth of its opacity of which
+// nothing is made yet is left out until the thread has made it; one drawn brighter is made at
+// once. spr_Slow, first in line and large, keeps the thread busy while the test draws.
+TEST_F(CanvasTest, AFaintSpriteIsLeftOutUntilTheThreadHasMadeIt) {
+    dir_.write("sprites/slow.svg", svg(3000, 3000,
+                                       R"(<defs><radialGradient id="g"><stop offset="0" stop-color="#fff"/>)"
+                                       R"(<stop offset="1" stop-color="#00f"/></radialGradient></defs>)"
+                                       R"svg(<circle cx="1500" cy="1500" r="1490" fill="url(#g)"/>)svg"));
+    dir_.write("sprites/manifest.txt", "spr_Slow slow.svg 1 0,0 rectangle\nspr_Flag flag.svg 2 0,10 rectangle\n"
+                                       "spr_Dot dot.svg 1 center precise\n");
+    screen_.reset();
+    sprites_ = rt::sdl::loadSprites(dir_.path());
+    screen_.emplace(sprites_, rt::sdl::loadFontTable(dir_.path()));
+    rt::sdl::SdlCanvas& c = screen_->sdlCanvas();
+    c.preload();
+    c.clear(rt::kBlack);
+    c.sprite(flag(), 0, 100, 100, 1, 1, 0, rt::kWhite, 0.09);
+    EXPECT_EQ(describe(at(105, 100)), describe(rt::kBlack));
+    c.sprite(dot(), 0, 300, 100, 1, 1, 0, rt::kWhite, 0.11);
+    EXPECT_TRUE(near(at(300, 100), {28, 28, 28}, 3)) << describe(at(300, 100));
+
+    c.finishBackgroundWork();
+    c.sprite(flag(), 0, 100, 100, 1, 1, 0, rt::kWhite, 0.09);
+    EXPECT_TRUE(near(at(105, 100), {23, 0, 0}, 3)) << describe(at(105, 100));
+}
+
 TEST_F(CanvasTest, ScreenshotsAreWrittenOrNamedWhenTheyCannotBe) {
     canvas().clear(kBlue);
     const std::string png = dir_.at("shot.png");

@@ -74,18 +74,18 @@ TEST(SpriteManifest, PreciseMaskFollowsTheCircle) {
     EXPECT_EQ(ball.height, 40);
     EXPECT_DOUBLE_EQ(ball.originX, 20);
     EXPECT_DOUBLE_EQ(ball.originY, 20);
-    EXPECT_EQ(ball.mask.kind, rt::MaskKind::Precise);
-    EXPECT_TRUE(ball.mask.contains(20, 20));
-    EXPECT_TRUE(ball.mask.contains(20, 3));   // just inside the top of the rim
-    EXPECT_TRUE(ball.mask.contains(36, 20));  // and its right
+    EXPECT_EQ(ball.mask().kind, rt::MaskKind::Precise);
+    EXPECT_TRUE(ball.mask().contains(20, 20));
+    EXPECT_TRUE(ball.mask().contains(20, 3));   // just inside the top of the rim
+    EXPECT_TRUE(ball.mask().contains(36, 20));  // and its right
     for (auto [x, y] : {std::pair{1, 1}, {38, 1}, {1, 38}, {38, 38}, {6, 6}, {33, 33}}) {
         SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-        EXPECT_FALSE(ball.mask.contains(x, y));
+        EXPECT_FALSE(ball.mask().contains(x, y));
     }
-    EXPECT_NEAR(ball.mask.left, 2, 1);
-    EXPECT_NEAR(ball.mask.right, 38, 1);
-    EXPECT_NEAR(ball.mask.top, 2, 1);
-    EXPECT_NEAR(ball.mask.bottom, 38, 1);
+    EXPECT_NEAR(ball.mask().left, 2, 1);
+    EXPECT_NEAR(ball.mask().right, 38, 1);
+    EXPECT_NEAR(ball.mask().top, 2, 1);
+    EXPECT_NEAR(ball.mask().bottom, 38, 1);
 }
 
 TEST(SpriteManifest, StripsSplitIntoFramesAndMasksJoinThem) {
@@ -105,21 +105,21 @@ TEST(SpriteManifest, StripsSplitIntoFramesAndMasksJoinThem) {
     EXPECT_DOUBLE_EQ(box.originX, 5);
     EXPECT_DOUBLE_EQ(box.originY, 7);
     // The mask spans both frames' pixels: from (0,0) to (30,30) in one frame's coordinates.
-    EXPECT_EQ(box.mask.left, 0);
-    EXPECT_EQ(box.mask.top, 0);
-    EXPECT_EQ(box.mask.right, 30);
-    EXPECT_EQ(box.mask.bottom, 30);
-    EXPECT_TRUE(box.mask.contains(15, 15));  // the box fills between the two squares
+    EXPECT_EQ(box.mask().left, 0);
+    EXPECT_EQ(box.mask().top, 0);
+    EXPECT_EQ(box.mask().right, 30);
+    EXPECT_EQ(box.mask().bottom, 30);
+    EXPECT_TRUE(box.mask().contains(15, 15));  // the box fills between the two squares
 
     const rt::Sprite& oval = set.get("spr_Oval");
-    EXPECT_EQ(oval.mask.kind, rt::MaskKind::Ellipse);
-    EXPECT_TRUE(oval.mask.contains(15, 15));
-    EXPECT_FALSE(oval.mask.contains(1, 1));
+    EXPECT_EQ(oval.mask().kind, rt::MaskKind::Ellipse);
+    EXPECT_TRUE(oval.mask().contains(15, 15));
+    EXPECT_FALSE(oval.mask().contains(1, 1));
 
     const rt::Sprite& bits = set.get("spr_Bits");
-    EXPECT_TRUE(bits.mask.contains(3, 3));    // frame 0's square
-    EXPECT_TRUE(bits.mask.contains(26, 26));  // frame 1's square
-    EXPECT_FALSE(bits.mask.contains(15, 15));
+    EXPECT_TRUE(bits.mask().contains(3, 3));    // frame 0's square
+    EXPECT_TRUE(bits.mask().contains(26, 26));  // frame 1's square
+    EXPECT_FALSE(bits.mask().contains(15, 15));
     EXPECT_DOUBLE_EQ(bits.originX, 15);
 }
 
@@ -196,7 +196,7 @@ TEST(SpriteManifest, EverySpriteOfTheGameLoadsAndCanBeHit) {
         SCOPED_TRACE(s->name);
         EXPECT_GT(s->width, 0);
         EXPECT_GT(s->height, 0);
-        EXPECT_FALSE(s->mask.empty());
+        EXPECT_FALSE(s->mask().empty());
     }
 }
 

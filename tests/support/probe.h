@@ -40,7 +40,7 @@ inline rt::Sprite patternSprite(std::string name, const std::vector<std::string>
     s.height = h;
     s.originX = ox;
     s.originY = oy;
-    s.mask = rt::buildMask(kind, rgba.data(), w, h, w * 4, 1);
+    s.setMask(rt::buildMask(kind, rgba.data(), w, h, w * 4, 1));
     return s;
 }
 
