@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/sdl/render_call.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/sprite_textures.h"
 #include "runtime/sdl/text_cache.h"
@@ -33,6 +34,7 @@ struct SdlCanvas::State {
     SpriteTextures textures;
     std::map<std::string, OpenFont, std::less<>> fonts;
     TextCache texts{kTextCacheSize};
+    std::vector<RenderCall>* log = nullptr;
 
     State(SDL_Renderer* r, const SpriteSet& s) : renderer(r), textures(r, s) {}
 
@@ -58,6 +60,11 @@ struct SdlCanvas::State {
             f.pixels = pixels;
         }
         return f;
+    }
+
+    void issue(const RenderCall& c) {
+        if (log) log->push_back(c);
+        perform(renderer, c);
     }
 
     const TextCache::Entry* line(OpenFont& f, std::string_view text, Color c) {
@@ -115,15 +122,16 @@ void SdlCanvas::forgetTextures() {
 
 std::size_t SdlCanvas::cachedTexts() const { return state_->texts.size(); }
 
+void SdlCanvas::logCalls(std::vector<RenderCall>* log) { state_->log = log; }
+
 void SdlCanvas::clear(Color background) {
     State& s = *state_;
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);  // the whole target, bars included
     const SDL_Rect field = s.field();
-    SDL_RenderSetClipRect(s.renderer, &field);
-    SDL_SetRenderDrawColor(s.renderer, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(s.renderer, &field);
+    RenderCall c;
+    c.op = RenderCall::Op::Clear;
+    c.dst = {float(field.x), float(field.y), float(field.w), float(field.h)};
+    c.color = {background.r, background.g, background.b, 255};
+    s.issue(c);
 }
 
 void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double xscale, double yscale,
@@ -155,11 +163,17 @@ void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double 
     const SDL_FPoint centre{float(px - dst.x), float(py - dst.y)};
     const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
 
-    SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(t.texture, a);
-    SDL_SetTextureBlendMode(t.texture, blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    // SDL turns clockwise; the game's angles turn counterclockwise.
-    SDL_RenderCopyExF(s.renderer, t.texture, &src, &dst, -turn, &centre, SDL_RendererFlip(flip));
+    RenderCall c;
+    c.op = RenderCall::Op::CopyEx;
+    c.texture = t.texture;
+    c.src = src;
+    c.dst = dst;
+    c.angle = -turn;  // SDL turns clockwise; the game's angles turn counterclockwise.
+    c.centre = centre;
+    c.flip = SDL_RendererFlip(flip);
+    c.color = {color.r, color.g, color.b, a};
+    c.blend = blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    s.issue(c);
 }
 
 // Whether a sprite drawn there lies wholly outside the field, whatever its angle: the circle
@@ -192,9 +206,12 @@ void SdlCanvas::text(std::string_view font, std::string_view text, double x, dou
         double left = px;
         if (align == HAlign::Center) left -= e->width / 2.0;
         if (align == HAlign::Right) left -= e->width;
-        const SDL_FRect dst{snap(left), snap(py + double(row) * skip), float(e->width), float(e->height)};
-        SDL_SetTextureAlphaMod(e->texture.get(), a);
-        SDL_RenderCopyF(s.renderer, e->texture.get(), nullptr, &dst);
+        RenderCall c;
+        c.op = RenderCall::Op::Copy;
+        c.texture = e->texture.get();
+        c.dst = {snap(left), snap(py + double(row) * skip), float(e->width), float(e->height)};
+        c.color.a = a;
+        s.issue(c);
     }
 }
 
@@ -205,9 +222,11 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color color, do
     const double l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
     const SDL_FRect box{float(s.offsetX + l * s.scale), float(s.offsetY + t * s.scale),
                         float((r - l) * s.scale), float((b - t) * s.scale)};
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(s.renderer, color.r, color.g, color.b, a);
-    SDL_RenderFillRectF(s.renderer, &box);
+    RenderCall c;
+    c.op = RenderCall::Op::Fill;
+    c.dst = box;
+    c.color = {color.r, color.g, color.b, a};
+    s.issue(c);
 }
 
 }  // namespace rt::sdl

@@ -10,6 +10,8 @@ struct SDL_Renderer;
 
 namespace rt::sdl {
 
+struct RenderCall;
+
 inline constexpr int kFieldWidth = 1280;
 inline constexpr int kFieldHeight = 720;
 
@@ -40,6 +42,9 @@ public:
     void text(std::string_view font, std::string_view text, double x, double y, rt::Color color,
               double alpha, rt::HAlign align) override;
     void rect(double x1, double y1, double x2, double y2, rt::Color color, double alpha) override;
+
+    // From now on every call on the renderer is also added to `log`, until it is null again.
+    void logCalls(std::vector<RenderCall>* log);
 
     static constexpr std::size_t kTextCacheSize = 256;  // rendered lines kept
     std::size_t cachedTexts() const;
