@@ -6,9 +6,13 @@ void perform(SDL_Renderer* renderer, const RenderCall& c) {
     switch (c.op) {
         case RenderCall::Op::Clear: {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);  // the whole target, bars included
             const SDL_Rect field{int(c.dst.x), int(c.dst.y), int(c.dst.w), int(c.dst.h)};
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer, &w, &h);
+            if (field.x > 0 || field.y > 0 || field.x + field.w < w || field.y + field.h < h) {
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                SDL_RenderClear(renderer);  // the bars
+            }
             SDL_RenderSetClipRect(renderer, &field);
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, 255);
             SDL_RenderFillRectF(renderer, &c.dst);
@@ -20,14 +24,12 @@ void perform(SDL_Renderer* renderer, const RenderCall& c) {
             SDL_RenderFillRectF(renderer, &c.dst);
             break;
         case RenderCall::Op::Copy:
-            SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            SDL_RenderCopyF(renderer, c.texture, nullptr, &c.dst);
-            break;
         case RenderCall::Op::CopyEx:
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
             SDL_SetTextureBlendMode(c.texture, c.blend);
-            SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
+            if (c.op == RenderCall::Op::Copy) SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
+            else SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
             break;
     }
 }

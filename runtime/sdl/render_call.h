@@ -7,9 +7,9 @@ namespace rt::sdl {
 // would do to draw the same thing.
 struct RenderCall {
     enum class Op {
-        Clear,   // the whole target black, then `dst` (the field) filled opaque with `color`
+        Clear,   // `dst` (the field) filled opaque with `color`, what is outside it black
         Fill,    // `dst` filled with `color`, blended
-        Copy,    // the whole texture into `dst` (SDL_RenderCopyF)
+        Copy,    // `src` of the texture into `dst`, neither turned nor mirrored (SDL_RenderCopyF)
         CopyEx,  // `src` of the texture into `dst`, turned and mirrored (SDL_RenderCopyExF)
     };
     Op op = Op::Copy;

@@ -62,6 +62,32 @@ struct SdlCanvas::State {
         return f;
     }
 
+    // Whether the copy is drawn at its texture's own size, once it takes the texture stretched
+    // once to the drawn size where there is one. The renderer drops the fractions of a size.
+    bool stretchedOnce(RenderCall& c, bool turned) {
+        const int w = int(c.dst.w), h = int(c.dst.h);
+        if (w == c.src.w && h == c.src.h) return true;
+        if (!turned && stretchesClipped({int(c.dst.x), int(c.dst.y), w, h})) return false;
+        SDL_Texture* copy = textures.scaledCopy(c.texture, c.src, w, h, turned);
+        if (!copy) return false;
+        c.texture = copy;
+        c.src = {0, 0, w, h};
+        c.dst.w = float(w);
+        c.dst.h = float(h);
+        return true;
+    }
+
+    // Whether the renderer would stretch only the part of a plain copy to `r` that lies in the
+    // field, sampling it otherwise than when it stretches the whole: when `r` crosses the
+    // field's edge but not the target's (past which it stretches the whole first).
+    bool stretchesClipped(const SDL_Rect& r) const {
+        const SDL_Rect f = field();
+        if (r.x >= f.x && r.y >= f.y && r.x + r.w <= f.x + f.w && r.y + r.h <= f.y + f.h) return false;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h;
+    }
+
     void issue(const RenderCall& c) {
         if (log) log->push_back(c);
         perform(renderer, c);
@@ -124,8 +150,13 @@ std::size_t SdlCanvas::cachedTexts() const { return state_->texts.size(); }
 
 void SdlCanvas::logCalls(std::vector<RenderCall>* log) { state_->log = log; }
 
+void SdlCanvas::useScaledCopies(bool on) { state_->textures.useScaledCopies(on); }
+
+std::size_t SdlCanvas::scaledCopies() const { return state_->textures.scaledCopies(); }
+
 void SdlCanvas::clear(Color background) {
     State& s = *state_;
+    s.textures.nextFrame();
     const SDL_Rect field = s.field();
     RenderCall c;
     c.op = RenderCall::Op::Clear;
@@ -164,10 +195,14 @@ void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double 
     const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
 
     RenderCall c;
-    c.op = RenderCall::Op::CopyEx;
     c.texture = t.texture;
     c.src = src;
     c.dst = dst;
+    // The renderer copies what is neither turned nor mirrored plainly; the rest it stretches
+    // into a texture of its own kind before it turns it.
+    const bool plain = turn == 0 && flip == 0;
+    const bool ownSize = s.stretchedOnce(c, !plain);
+    c.op = plain && ownSize ? RenderCall::Op::Copy : RenderCall::Op::CopyEx;
     c.angle = -turn;  // SDL turns clockwise; the game's angles turn counterclockwise.
     c.centre = centre;
     c.flip = SDL_RendererFlip(flip);
@@ -209,6 +244,7 @@ void SdlCanvas::text(std::string_view font, std::string_view text, double x, dou
         RenderCall c;
         c.op = RenderCall::Op::Copy;
         c.texture = e->texture.get();
+        c.src = {0, 0, e->width, e->height};
         c.dst = {snap(left), snap(py + double(row) * skip), float(e->width), float(e->height)};
         c.color.a = a;
         s.issue(c);

@@ -45,6 +45,10 @@ public:
 
     // From now on every call on the renderer is also added to `log`, until it is null again.
     void logCalls(std::vector<RenderCall>* log);
+    // Whether sprites drawn stretched at one size frame after frame are stretched once and
+    // kept (on by default with a software renderer, the only one it helps), and how many are.
+    void useScaledCopies(bool on);
+    std::size_t scaledCopies() const;
 
     static constexpr std::size_t kTextCacheSize = 256;  // rendered lines kept
     std::size_t cachedTexts() const;

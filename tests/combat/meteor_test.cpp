@@ -286,13 +286,14 @@ TEST(Meteors, ShockwavesBreakEveryMeteorButLevelElevensGiant) {
             big.xscale = big.yscale = 3.5;
             SmallMeteor& small = h.world().create<SmallMeteor>(330, 100);
             small.xspeed = small.yspeed = 0;
+            const int smallId = small.id();
             h.world().create<Blast>(300, 100, kind);
             const int largeBefore = h.count("obj_Meteor1");
             h.run();
             EXPECT_EQ(h.count("obj_Meteor1"), level == 11 ? largeBefore : largeBefore - 1) << kind << " " << level;
             EXPECT_EQ(meteorExplosions(h.log()), level == 11 ? 0 : 4) << kind << " " << level;
             EXPECT_EQ(whiteExplosions(h.log()), 1) << kind << " " << level;  // the small one, whatever the level
-            EXPECT_FALSE(small.alive());
+            EXPECT_FALSE(stillThere(h, SmallMeteor::kKind, smallId));
         }
 }
 
