@@ -1,8 +1,8 @@
 // What our canvas adds to drawing a frame: a recorded frame of the game drawn through the
-// SDL canvas, against a bare loop making the same renderer calls (the same textures, taken
-// from the canvas's own caches, at the same places, sizes, angles and opacities). Both draw
-// with the software renderer into a 1280x720 image at scale 1; the "ratio" counter is the
-// canvas's time over the bare loop's.
+// SDL canvas, against a bare loop drawing the same with SDL alone (SDL_RenderCopyExF of the same
+// textures, taken from the canvas's own caches, at the same places, sizes, angles and
+// opacities; the same text textures). Both draw the same pixels with the software renderer into
+// a 1280x720 image at scale 1; the "ratio" counter is the canvas's time over the bare loop's.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -30,14 +30,11 @@ double microsTaken(const std::function<void()>& draw) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// With the argument 0, the canvas keeps no stretched copies of its sprites: each is stretched
-// by the renderer as it is drawn.
 void canvasAgainstBareLoop(benchmark::State& state, std::unique_ptr<zeppik::Game> game) {
     const bench::RecordedFrame frame = nextFrame(*game);
     Offscreen screen;
     SDL_Renderer* r = screen.renderer.get();
-    screen.canvas->useScaledCopies(state.range(0) != 0);
-    frame.replay(*screen.canvas);  // every texture, line of text and copy made before timing
+    frame.replay(*screen.canvas);  // every texture, line of text and stretched copy made before timing
     frame.replay(*screen.canvas);
     std::vector<RenderCall> calls;
     screen.canvas->logCalls(&calls);
@@ -71,16 +68,16 @@ void canvasAgainstBareLoop(benchmark::State& state, std::unique_ptr<zeppik::Game
 
 // Level 18 as it starts: 66 small meteors, 60 background meteors, the ten ships and the dial.
 void CanvasLevel18Start(benchmark::State& state) { canvasAgainstBareLoop(state, bench::battle(18, 1, 5)); }
-BENCHMARK(CanvasLevel18Start)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(CanvasLevel18Start)->Unit(benchmark::kMillisecond);
 
 // Level 20 after 20,000 frames of its streams.
 void CanvasLevel20After20000Frames(benchmark::State& state) {
     canvasAgainstBareLoop(state, bench::meteorField(20, 20000));
 }
-BENCHMARK(CanvasLevel20After20000Frames)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(CanvasLevel20After20000Frames)->Unit(benchmark::kMillisecond);
 
 // The title screen with its intro over and the main menu shown.
 void CanvasTitleAtRest(benchmark::State& state) { canvasAgainstBareLoop(state, bench::titleAtRest()); }
-BENCHMARK(CanvasTitleAtRest)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(CanvasTitleAtRest)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,18 +8,18 @@ namespace rt::sdl {
 ScaledCopies::ScaledCopies(SDL_Renderer* renderer, std::size_t maxPixels)
     : renderer_(renderer), maxPixels_(maxPixels) {}
 
-SDL_Texture* ScaledCopies::find(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned) {
+ScaledCopy* ScaledCopies::find(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned) {
     if (w < 1 || h < 1) return nullptr;
     auto [it, added] = entries_.try_emplace(Key{texture, src.x, src.y, src.w, src.h, w, h, turned});
     Entry& e = it->second;
     const bool lastFrameToo = !added && e.lastFrame == frame_ - 1;
     e.lastFrame = frame_;
     const std::size_t size = std::size_t(w) * std::size_t(h);
-    if (!e.copy && lastFrameToo && pixels_ + size <= maxPixels_) {
-        e.copy = make(texture, src, w, h, turned);
-        if (e.copy) pixels_ += size;
+    if (!e.copy.texture && lastFrameToo && pixels_ + size <= maxPixels_) {
+        e.copy.texture = make(texture, src, w, h, turned);
+        if (e.copy.texture) pixels_ += size;
     }
-    return e.copy.get();
+    return e.copy.texture ? &e.copy : nullptr;
 }
 
 // Drawn by the renderer onto a texture of the drawn size, unblended and untinted: what it
@@ -53,7 +53,7 @@ TexturePtr ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int w, 
 }
 
 ScaledCopies::Entries::iterator ScaledCopies::erase(Entries::iterator it) {
-    if (it->second.copy) pixels_ -= std::size_t(std::get<5>(it->first)) * std::size_t(std::get<6>(it->first));
+    if (it->second.copy.texture) pixels_ -= std::size_t(std::get<5>(it->first)) * std::size_t(std::get<6>(it->first));
     return entries_.erase(it);
 }
 
@@ -75,7 +75,7 @@ void ScaledCopies::clear() {
 
 std::size_t ScaledCopies::copies() const {
     std::size_t n = 0;
-    for (const auto& [key, e] : entries_) n += e.copy != nullptr;
+    for (const auto& [key, e] : entries_) n += e.copy.texture != nullptr;
     return n;
 }
 

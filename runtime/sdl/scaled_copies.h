@@ -14,6 +14,12 @@ namespace rt::sdl {
 // have made, at the cost of a plain copy. A copy is made when a texture is asked for at one
 // size in two frames running (so what grows or shrinks every frame is left to the renderer),
 // and is dropped when a frame has passed without it.
+struct ScaledCopy {
+    TexturePtr texture;
+    SurfacePtr pixels;  // read back when the copy is turned by hand (see turned_part.h)
+    TexturePtr shown;   // the part of it turned by hand that shows
+};
+
 class ScaledCopies {
 public:
     explicit ScaledCopies(SDL_Renderer* renderer, std::size_t maxPixels = kMaxPixels);
@@ -22,7 +28,7 @@ public:
 
     // The copy of `src` of `texture` stretched to w x h, to be turned or mirrored or not, or
     // null when there is none (yet).
-    SDL_Texture* find(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned);
+    ScaledCopy* find(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned);
     void nextFrame();
     // Before a texture goes: its copies go with it.
     void drop(SDL_Texture* texture);
@@ -34,7 +40,7 @@ public:
 private:
     using Key = std::tuple<SDL_Texture*, int, int, int, int, int, int, bool>;  // texture, src, size, turned
     struct Entry {
-        TexturePtr copy;
+        ScaledCopy copy;
         long lastFrame = 0;
     };
     using Entries = std::map<Key, Entry>;

@@ -10,6 +10,7 @@
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/sprite_textures.h"
 #include "runtime/sdl/text_cache.h"
+#include "runtime/sdl/turned_part.h"
 
 namespace rt::sdl {
 
@@ -63,17 +64,19 @@ struct SdlCanvas::State {
     }
 
     // Whether the copy is drawn at its texture's own size, once it takes the texture stretched
-    // once to the drawn size where there is one. The renderer drops the fractions of a size.
+    // once to the drawn size where there is one (and the part of it that shows turned, where
+    // that is worked out by hand). The renderer drops the fractions of a size.
     bool stretchedOnce(RenderCall& c, bool turned) {
         const int w = int(c.dst.w), h = int(c.dst.h);
         if (w == c.src.w && h == c.src.h) return true;
         if (!turned && stretchesClipped({int(c.dst.x), int(c.dst.y), w, h})) return false;
-        SDL_Texture* copy = textures.scaledCopy(c.texture, c.src, w, h, turned);
+        ScaledCopy* copy = textures.scaledCopy(c.texture, c.src, w, h, turned);
         if (!copy) return false;
-        c.texture = copy;
+        c.texture = copy->texture.get();
         c.src = {0, 0, w, h};
         c.dst.w = float(w);
         c.dst.h = float(h);
+        if (turned) turnShownPart(renderer, *copy, c, field());
         return true;
     }
 
@@ -198,17 +201,18 @@ void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double 
     c.texture = t.texture;
     c.src = src;
     c.dst = dst;
-    // The renderer copies what is neither turned nor mirrored plainly; the rest it stretches
-    // into a texture of its own kind before it turns it.
-    const bool plain = turn == 0 && flip == 0;
-    const bool ownSize = s.stretchedOnce(c, !plain);
-    c.op = plain && ownSize ? RenderCall::Op::Copy : RenderCall::Op::CopyEx;
     c.angle = -turn;  // SDL turns clockwise; the game's angles turn counterclockwise.
     c.centre = centre;
     c.flip = SDL_RendererFlip(flip);
     c.color = {color.r, color.g, color.b, a};
     c.blend = blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    s.issue(c);
+    c.op = RenderCall::Op::CopyEx;
+    if (s.log) s.log->push_back(c);
+    // The renderer copies what is neither turned nor mirrored plainly; the rest it stretches
+    // into a texture of its own kind before it turns it.
+    const bool plain = turn == 0 && flip == 0;
+    if (s.stretchedOnce(c, !plain) && plain) c.op = RenderCall::Op::Copy;
+    perform(s.renderer, c);
 }
 
 // Whether a sprite drawn there lies wholly outside the field, whatever its angle: the circle

@@ -43,7 +43,9 @@ public:
               double alpha, rt::HAlign align) override;
     void rect(double x1, double y1, double x2, double y2, rt::Color color, double alpha) override;
 
-    // From now on every call on the renderer is also added to `log`, until it is null again.
+    // From now on every call is also added to `log` (until it is null again) as a bare SDL loop
+    // would make it: sprites as SDL_RenderCopyExF of their textures, before the shortcuts taken
+    // for a software renderer, which draw the same pixels.
     void logCalls(std::vector<RenderCall>* log);
     // Whether sprites drawn stretched at one size frame after frame are stretched once and
     // kept (on by default with a software renderer, the only one it helps), and how many are.

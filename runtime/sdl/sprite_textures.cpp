@@ -34,7 +34,7 @@ void SpriteTextures::useScaledCopies(bool on) {
     else if (!copies_) copies_ = std::make_unique<ScaledCopies>(renderer_);
 }
 
-SDL_Texture* SpriteTextures::scaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned) {
+ScaledCopy* SpriteTextures::scaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned) {
     return copies_ ? copies_->find(texture, src, w, h, turned) : nullptr;
 }
 

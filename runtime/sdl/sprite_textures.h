@@ -41,7 +41,7 @@ public:
     // With a software renderer: `src` of a texture of ours stretched to w x h once and kept
     // while it is drawn at that size frame after frame (see ScaledCopies); null when there is
     // none, and always with other renderers, which stretch as they draw.
-    SDL_Texture* scaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned);
+    ScaledCopy* scaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned);
     void nextFrame();
     void useScaledCopies(bool on);
     std::size_t scaledCopies() const { return copies_ ? copies_->copies() : 0; }

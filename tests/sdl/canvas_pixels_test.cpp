@@ -1,9 +1,9 @@
 // The canvas draws every frame pixel for pixel as the renderer draws each sprite when asked to
-// stretch, turn and mirror it itself: whether it takes a sprite stretched once and kept, or
-// copies an unturned sprite plainly, what lands on the screen is the same.
+// stretch, turn and mirror it itself: whether it takes a sprite stretched once and kept, copies
+// an unturned one plainly or turns the part of a large one that shows by hand, what lands on
+// the screen is the same.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,63 +40,23 @@ struct Screen {
     }
 };
 
-// Draws every call on both canvases, and notes which of the second's renderer calls drew sprites.
-class Both final : public rt::Canvas {
-public:
-    Both(rt::Canvas& a, rt::Canvas& b, const std::vector<RenderCall>& bLog) : a_(a), b_(b), bLog_(bLog) {}
-    std::vector<bool> spriteCalls;  // by the second canvas's renderer calls
-
-    void clear(rt::Color c) override {
-        each([&](rt::Canvas& k) { k.clear(c); }, false);
-    }
-    void sprite(const rt::Sprite& s, int image, double x, double y, double xs, double ys, double angle,
-                rt::Color color, double alpha, rt::Blend blend) override {
-        each([&](rt::Canvas& k) { k.sprite(s, image, x, y, xs, ys, angle, color, alpha, blend); }, true);
-    }
-    void text(std::string_view font, std::string_view text, double x, double y, rt::Color color, double alpha,
-              rt::HAlign align) override {
-        each([&](rt::Canvas& k) { k.text(font, text, x, y, color, alpha, align); }, false);
-    }
-    void rect(double x1, double y1, double x2, double y2, rt::Color color, double alpha) override {
-        each([&](rt::Canvas& k) { k.rect(x1, y1, x2, y2, color, alpha); }, false);
-    }
-
-private:
-    void each(const std::function<void(rt::Canvas&)>& draw, bool sprite) {
-        draw(a_);
-        draw(b_);
-        spriteCalls.resize(bLog_.size(), sprite);
-    }
-    rt::Canvas &a_, &b_;
-    const std::vector<RenderCall>& bLog_;
-};
-
-// Draws frames of a game on the canvas as it is, and on a second canvas that keeps no
-// stretched copies; then draws the second's calls again with every sprite handed to
-// SDL_RenderCopyExF, stretched and turned by the renderer, and compares.
+// Draws frames of a game on the canvas, then the same frame again from the canvas's log with
+// every sprite handed to SDL_RenderCopyExF of its own texture, stretched and turned by the
+// renderer, and compares.
 class CanvasPixels : public ::testing::Test {
 protected:
-    void SetUp() override { plain_.canvas->useScaledCopies(false); }
-
     // The number of bytes in which the frame drawn by the canvas differs from the renderer's own.
     std::size_t drawFrame(rt::World& world) {
         std::vector<RenderCall> calls;
-        plain_.canvas->logCalls(&calls);
-        Both both(*ours_.canvas, *plain_.canvas, calls);
-        world.runFrame({}, &both);
+        screen_.canvas->logCalls(&calls);
+        world.runFrame({}, screen_.canvas.get());
         world.endFrame();
-        plain_.canvas->logCalls(nullptr);
-        return differences(ours_.pixels(), calls, both.spriteCalls);
-    }
-
-    std::size_t differences(const std::vector<unsigned char>& image, std::vector<RenderCall> calls,
-                            const std::vector<bool>& spriteCalls) {
-        for (std::size_t i = 0; i < calls.size(); ++i)
-            if (spriteCalls[i]) calls[i].op = RenderCall::Op::CopyEx;
-        for (const RenderCall& c : calls) rt::sdl::perform(plain_.renderer.get(), c);
-        const std::vector<unsigned char> reference = plain_.pixels();
+        screen_.canvas->logCalls(nullptr);
+        const std::vector<unsigned char> ours = screen_.pixels();
+        for (const RenderCall& c : calls) rt::sdl::perform(screen_.renderer.get(), c);
+        const std::vector<unsigned char> theirs = screen_.pixels();
         std::size_t n = 0;
-        for (std::size_t i = 0; i < image.size(); ++i) n += image[i] != reference[i];
+        for (std::size_t i = 0; i < ours.size(); ++i) n += ours[i] != theirs[i];
         return n;
     }
 
@@ -104,10 +64,10 @@ protected:
     // from stretched copies by then.
     void expectSamePixels(rt::World& world, int frames, std::size_t copies = 1) {
         for (int f = 1; f <= frames; ++f) EXPECT_EQ(drawFrame(world), 0u) << "frame " << f << " of the scene";
-        EXPECT_GE(ours_.canvas->scaledCopies(), copies);
+        EXPECT_GE(screen_.canvas->scaledCopies(), copies);
     }
 
-    Screen ours_, plain_;
+    Screen screen_;
 };
 
 TEST_F(CanvasPixels, TitleScreenAtRest) {
@@ -121,7 +81,7 @@ TEST_F(CanvasPixels, TitleScreenAfterTheViewChanges) {
     GameHarness h(3);
     h.runTo(1550);
     expectSamePixels(h.world(), 2);
-    for (Screen* s : {&ours_, &plain_}) s->canvas->setView(0.61, 30, 80);
+    screen_.canvas->setView(0.61, 30, 80);
     expectSamePixels(h.world(), 3);
 }
 

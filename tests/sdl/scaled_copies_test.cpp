@@ -49,7 +49,7 @@ TEST_F(ScaledCopiesTest, MadeInTheSecondFrameRunningAtOneSize) {
     EXPECT_EQ(copies.find(texture(), whole_, 30, 20, false), nullptr);
     EXPECT_EQ(copies.find(texture(), whole_, 30, 20, false), nullptr) << "a second draw in the same frame";
     copies.nextFrame();
-    SDL_Texture* copy = copies.find(texture(), whole_, 30, 20, false);
+    rt::sdl::ScaledCopy* copy = copies.find(texture(), whole_, 30, 20, false);
     ASSERT_NE(copy, nullptr);
     copies.nextFrame();
     EXPECT_EQ(copies.find(texture(), whole_, 30, 20, false), copy) << "kept while drawn";
@@ -125,8 +125,9 @@ TEST_F(ScaledCopiesTest, CopiesAreTheSourceStretched) {
     for (const Case& c : cases) {
         copies.find(texture(), c.src, c.w, c.h, c.turned);
         copies.nextFrame();
-        SDL_Texture* copy = copies.find(texture(), c.src, c.w, c.h, c.turned);
-        ASSERT_NE(copy, nullptr);
+        rt::sdl::ScaledCopy* found = copies.find(texture(), c.src, c.w, c.h, c.turned);
+        ASSERT_NE(found, nullptr);
+        SDL_Texture* copy = found->texture.get();
         Uint32 format = 0;
         int w = 0, h = 0;
         SDL_QueryTexture(copy, &format, nullptr, &w, &h);
