@@ -1,5 +1,6 @@
 #include "runtime/sdl/turned_part.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/sdl/turning.h"
@@ -23,13 +24,14 @@ bool readBack(SDL_Renderer* renderer, ScaledCopy& copy, int w, int h) {
     return read;
 }
 
-// A texture as large as the target, for the part that shows.
-SDL_Texture* shownTexture(SDL_Renderer* renderer, ScaledCopy& copy) {
-    if (!copy.shown) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        copy.shown.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
-    }
+// A texture for the part that shows, as large as the target when it is made.
+SDL_Texture* shownTexture(SDL_Renderer* renderer, ScaledCopy& copy, const SDL_Rect& shown) {
+    int w = 0, h = 0;
+    if (copy.shown && SDL_QueryTexture(copy.shown.get(), nullptr, nullptr, &w, &h) == 0 && shown.w <= w && shown.h <= h)
+        return copy.shown.get();
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    copy.shown.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       std::max(w, shown.w), std::max(h, shown.h)));
     return copy.shown.get();
 }
 
@@ -45,10 +47,8 @@ bool turnShownPart(SDL_Renderer* renderer, ScaledCopy& copy, RenderCall& call, c
     const Turning turn = turning({int(call.dst.x), int(call.dst.y), w, h}, call.angle, call.centre);
     SDL_Rect shown;
     if (!SDL_IntersectRect(&turn.place, &clip, &shown)) return false;
-    int tw = 0, th = 0;
-    SDL_Texture* part = shownTexture(renderer, copy);
-    if (!part || SDL_QueryTexture(part, nullptr, nullptr, &tw, &th) != 0 || shown.w > tw || shown.h > th) return false;
-    if (!readBack(renderer, copy, w, h)) return false;
+    SDL_Texture* part = shownTexture(renderer, copy, shown);
+    if (!part || !readBack(renderer, copy, w, h)) return false;
     const SDL_Rect into{0, 0, shown.w, shown.h};
     void* pixels = nullptr;
     int pitch = 0;

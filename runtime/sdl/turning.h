@@ -18,8 +18,13 @@ struct Turning {
 // multiple of 90; `centre`: the point it turns about, from the rectangle's corner.
 Turning turning(const SDL_Rect& at, double angle, SDL_FPoint centre);
 
+// How many bytes of the image are worked out at once: as many as the processor takes (two
+// pixels), one pixel's four, or one byte; all give the same pixels.
+enum class Lanes { Widest, Four, One };
+
 // The turned image's pixels in `part` (in the turned image's own pixels, within its bounds),
-// byte for byte as the renderer makes them, from a 32-bit source; none where it leaves none.
-void turnPart(const SDL_Surface& source, const Turning& t, const SDL_Rect& part, Uint8* out, int outPitch);
+// byte for byte as the renderer makes them, from a 32-bit source; clear where it leaves them clear.
+void turnPart(const SDL_Surface& source, const Turning& t, const SDL_Rect& part, Uint8* out, int outPitch,
+              Lanes lanes = Lanes::Widest);
 
 }  // namespace rt::sdl

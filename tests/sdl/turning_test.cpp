@@ -53,7 +53,9 @@ SurfacePtr noise(std::mt19937& rng, int w, int h, Uint32 format) {
 // Random images, partly clear, turned every way about random centres, faint or not, partly off
 // the target: the part worked out here and blended by the renderer at its own size shows exactly
 // what the renderer's own turning shows.
-TEST(Turning, TheShownPartIsTheRenderersOwnTurning) {
+class Turning : public ::testing::TestWithParam<rt::sdl::Lanes> {};
+
+TEST_P(Turning, TheShownPartIsTheRenderersOwnTurning) {
     std::mt19937 rng(12345);
     std::uniform_real_distribution<double> unit(0, 1);
     int compared = 0;
@@ -83,7 +85,7 @@ TEST(Turning, TheShownPartIsTheRenderersOwnTurning) {
         if (SDL_IntersectRect(&turn.place, &whole, &shown)) {
             const SDL_Rect part{shown.x - turn.place.x, shown.y - turn.place.y, shown.w, shown.h};
             SurfacePtr turned(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, format));
-            rt::sdl::turnPart(*image, turn, part, static_cast<Uint8*>(turned->pixels), turned->pitch);
+            rt::sdl::turnPart(*image, turn, part, static_cast<Uint8*>(turned->pixels), turned->pitch, GetParam());
             TexturePtr p = ours.texture(*turned);
             SDL_SetTextureAlphaMod(p.get(), alpha);
             SDL_RenderCopy(ours.renderer.get(), p.get(), nullptr, &shown);
@@ -98,5 +100,8 @@ TEST(Turning, TheShownPartIsTheRenderersOwnTurning) {
     }
     EXPECT_GT(compared, 550);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWidth, Turning,
+                         ::testing::Values(rt::sdl::Lanes::Widest, rt::sdl::Lanes::Four, rt::sdl::Lanes::One));
 
 }  // namespace
