@@ -153,8 +153,6 @@ std::size_t SdlCanvas::cachedTexts() const { return state_->texts.size(); }
 
 void SdlCanvas::logCalls(std::vector<RenderCall>* log) { state_->log = log; }
 
-void SdlCanvas::useScaledCopies(bool on) { state_->textures.useScaledCopies(on); }
-
 std::size_t SdlCanvas::scaledCopies() const { return state_->textures.scaledCopies(); }
 
 void SdlCanvas::clear(Color background) {

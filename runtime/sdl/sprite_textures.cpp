@@ -25,13 +25,8 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteSet& sprites)
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         maxW_ = info.max_texture_width;
         maxH_ = info.max_texture_height;
-        useScaledCopies(info.flags & SDL_RENDERER_SOFTWARE);
+        if (info.flags & SDL_RENDERER_SOFTWARE) copies_ = std::make_unique<ScaledCopies>(renderer_);
     }
-}
-
-void SpriteTextures::useScaledCopies(bool on) {
-    if (!on) copies_.reset();
-    else if (!copies_) copies_ = std::make_unique<ScaledCopies>(renderer_);
 }
 
 ScaledCopy* SpriteTextures::scaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned) {

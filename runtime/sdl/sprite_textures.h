@@ -43,7 +43,6 @@ public:
     // none, and always with other renderers, which stretch as they draw.
     ScaledCopy* scaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned);
     void nextFrame();
-    void useScaledCopies(bool on);
     std::size_t scaledCopies() const { return copies_ ? copies_->copies() : 0; }
 
 private:
