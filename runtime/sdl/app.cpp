@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "runtime/sdl/font_table.h"
 #include "runtime/sdl/frame_pacer.h"
@@ -116,11 +118,11 @@ bool pollEvents(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, I
     return open;
 }
 
-// Sleeps the whole milliseconds until the next frame; the loop checks the counter again.
+// Sleeps until the next frame is due. Sleeping whole milliseconds would leave the last
+// fraction of one to a loop that spins on the counter.
 void waitFor(const FramePacer& pacer) {
     const std::uint64_t ticks = pacer.ticksUntilNext(SDL_GetPerformanceCounter());
-    const std::uint64_t ms = ticks * 1000 / SDL_GetPerformanceFrequency();
-    SDL_Delay(Uint32(ms));
+    std::this_thread::sleep_for(std::chrono::duration<double>(double(ticks) / double(SDL_GetPerformanceFrequency())));
 }
 
 int runLoop(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, Audio& audio, World& world,
@@ -157,6 +159,9 @@ int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramF
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // A software renderer shows its frames through the window's own framebuffer where the
+    // platform has one, not through a second, OpenGL renderer that copies every frame again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "zeppik: no display (" << SDL_GetError() << ")\n";
         SDL_Quit();

@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/sdl/render_call.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/sprite_textures.h"
 #include "runtime/sdl/text_cache.h"
+#include "runtime/sdl/turned_part.h"
 
 namespace rt::sdl {
 
@@ -36,6 +38,7 @@ struct SdlCanvas::State {
     SpriteTextures textures;
     std::map<std::string, OpenFont, std::less<>> fonts;
     TextCache texts{kTextCacheSize};
+    std::vector<RenderCall>* log = nullptr;
 
     State(SDL_Renderer* r, const SpriteSet& s) : renderer(r), textures(r, s) {}
 
@@ -61,6 +64,39 @@ struct SdlCanvas::State {
             f.pixels = pixels;
         }
         return f;
+    }
+
+    // Whether the copy is drawn at its texture's own size, once it takes the texture stretched
+    // once to the drawn size where there is one (and the part of it that shows turned, where
+    // that is worked out by hand). The renderer drops the fractions of a size.
+    bool stretchedOnce(RenderCall& c, bool turned) {
+        const int w = int(c.dst.w), h = int(c.dst.h);
+        if (w == c.src.w && h == c.src.h) return true;
+        if (!turned && stretchesClipped({int(c.dst.x), int(c.dst.y), w, h})) return false;
+        ScaledCopy* copy = textures.scaledCopy(c.texture, c.src, w, h, turned);
+        if (!copy) return false;
+        c.texture = copy->texture.get();
+        c.src = {0, 0, w, h};
+        c.dst.w = float(w);
+        c.dst.h = float(h);
+        if (turned) turnShownPart(renderer, *copy, c, field());
+        return true;
+    }
+
+    // Whether the renderer would stretch only the part of a plain copy to `r` that lies in the
+    // field, sampling it otherwise than when it stretches the whole: when `r` crosses the
+    // field's edge but not the target's (past which it stretches the whole first).
+    bool stretchesClipped(const SDL_Rect& r) const {
+        const SDL_Rect f = field();
+        if (r.x >= f.x && r.y >= f.y && r.x + r.w <= f.x + f.w && r.y + r.h <= f.y + f.h) return false;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h;
+    }
+
+    void issue(const RenderCall& c) {
+        if (log) log->push_back(c);
+        perform(renderer, c);
     }
 
     const TextCache::Entry* line(OpenFont& f, std::string_view text, Color c) {
@@ -118,15 +154,19 @@ void SdlCanvas::forgetTextures() {
 
 std::size_t SdlCanvas::cachedTexts() const { return state_->texts.size(); }
 
+void SdlCanvas::logCalls(std::vector<RenderCall>* log) { state_->log = log; }
+
+std::size_t SdlCanvas::scaledCopies() const { return state_->textures.scaledCopies(); }
+
 void SdlCanvas::clear(Color background) {
     State& s = *state_;
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);  // the whole target, bars included
+    s.textures.nextFrame();
     const SDL_Rect field = s.field();
-    SDL_RenderSetClipRect(s.renderer, &field);
-    SDL_SetRenderDrawColor(s.renderer, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(s.renderer, &field);
+    RenderCall c;
+    c.op = RenderCall::Op::Clear;
+    c.dst = {float(field.x), float(field.y), float(field.w), float(field.h)};
+    c.color = {background.r, background.g, background.b, 255};
+    s.issue(c);
 }
 
 void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double xscale, double yscale,
@@ -159,11 +199,22 @@ void SdlCanvas::sprite(const Sprite& spr, int image, double x, double y, double 
     const SDL_FPoint centre{float(px - dst.x), float(py - dst.y)};
     const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
 
-    SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(t.texture, a);
-    SDL_SetTextureBlendMode(t.texture, blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    // SDL turns clockwise; the game's angles turn counterclockwise.
-    SDL_RenderCopyExF(s.renderer, t.texture, &src, &dst, -turn, &centre, SDL_RendererFlip(flip));
+    RenderCall c;
+    c.texture = t.texture;
+    c.src = src;
+    c.dst = dst;
+    c.angle = -turn;  // SDL turns clockwise; the game's angles turn counterclockwise.
+    c.centre = centre;
+    c.flip = SDL_RendererFlip(flip);
+    c.color = {color.r, color.g, color.b, a};
+    c.blend = blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    c.op = RenderCall::Op::CopyEx;
+    if (s.log) s.log->push_back(c);
+    // The renderer copies what is neither turned nor mirrored plainly; the rest it stretches
+    // into a texture of its own kind before it turns it.
+    const bool plain = turn == 0 && flip == 0;
+    if (s.stretchedOnce(c, !plain) && plain) c.op = RenderCall::Op::Copy;
+    perform(s.renderer, c);
 }
 
 // Whether a sprite drawn there lies wholly outside the field, whatever its angle: the circle
@@ -196,9 +247,13 @@ void SdlCanvas::text(std::string_view font, std::string_view text, double x, dou
         double left = px;
         if (align == HAlign::Center) left -= e->width / 2.0;
         if (align == HAlign::Right) left -= e->width;
-        const SDL_FRect dst{snap(left), snap(py + double(row) * skip), float(e->width), float(e->height)};
-        SDL_SetTextureAlphaMod(e->texture.get(), a);
-        SDL_RenderCopyF(s.renderer, e->texture.get(), nullptr, &dst);
+        RenderCall c;
+        c.op = RenderCall::Op::Copy;
+        c.texture = e->texture.get();
+        c.src = {0, 0, e->width, e->height};
+        c.dst = {snap(left), snap(py + double(row) * skip), float(e->width), float(e->height)};
+        c.color.a = a;
+        s.issue(c);
     }
 }
 
@@ -209,9 +264,11 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color color, do
     const double l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
     const SDL_FRect box{float(s.offsetX + l * s.scale), float(s.offsetY + t * s.scale),
                         float((r - l) * s.scale), float((b - t) * s.scale)};
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(s.renderer, color.r, color.g, color.b, a);
-    SDL_RenderFillRectF(s.renderer, &box);
+    RenderCall c;
+    c.op = RenderCall::Op::Fill;
+    c.dst = box;
+    c.color = {color.r, color.g, color.b, a};
+    s.issue(c);
 }
 
 }  // namespace rt::sdl

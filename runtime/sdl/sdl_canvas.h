@@ -10,13 +10,18 @@ struct SDL_Renderer;
 
 namespace rt::sdl {
 
+struct RenderCall;
+
 inline constexpr int kFieldWidth = 1280;
 inline constexpr int kFieldHeight = 720;
 
 // The game's canvas over an SDL renderer. Field coordinates are mapped by the view (scale,
 // then offset) onto the target, which letterboxes the field. Sprites are rasterised from
 // their SVG near the size they are drawn at (the view's scale times their own) and cached, so
-// they stay crisp at any scale and window size; fonts open at their size times the scale. The renderer must outlive the canvas.
+// they stay crisp at any scale and window size; fonts open at their size times the scale. With
+// a software renderer, what it would stretch or turn anew every frame is stretched once and
+// kept, and the part of a large turned sprite that shows is turned by hand, pixel for pixel as
+// the renderer would. The renderer must outlive the canvas.
 class SdlCanvas final : public rt::Canvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, const rt::SpriteSet& sprites, std::vector<FontSpec> fonts);
@@ -40,6 +45,14 @@ public:
     void text(std::string_view font, std::string_view text, double x, double y, rt::Color color,
               double alpha, rt::HAlign align) override;
     void rect(double x1, double y1, double x2, double y2, rt::Color color, double alpha) override;
+
+    // From now on every call is also added to `log` (until it is null again) as a bare SDL loop
+    // would make it: sprites as SDL_RenderCopyExF of their textures, before the shortcuts taken
+    // for a software renderer, which draw the same pixels.
+    void logCalls(std::vector<RenderCall>* log);
+    // How many sprites drawn stretched at one size frame after frame are kept stretched (with a
+    // software renderer, the only one it helps).
+    std::size_t scaledCopies() const;
 
     static constexpr std::size_t kTextCacheSize = 256;  // rendered lines kept
     std::size_t cachedTexts() const;

@@ -25,7 +25,16 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteSet& sprites)
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         maxW_ = info.max_texture_width;
         maxH_ = info.max_texture_height;
+        if (info.flags & SDL_RENDERER_SOFTWARE) copies_ = std::make_unique<ScaledCopies>(renderer_);
     }
+}
+
+ScaledCopy* SpriteTextures::scaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned) {
+    return copies_ ? copies_->find(texture, src, w, h, turned) : nullptr;
+}
+
+void SpriteTextures::nextFrame() {
+    if (copies_) copies_->nextFrame();
 }
 
 // The view's scale times the levels', unless the strip would then be larger than the renderer
@@ -56,6 +65,7 @@ void SpriteTextures::upload(const Sprite& s, Level& l, SurfacePtr image, Scales 
         throw std::runtime_error("cannot make a texture of " + s.file + " (" + s.name + "): " + SDL_GetError());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const Size size = sizeAt(s, scale.x, scale.y);
+    if (copies_ && l.texture) copies_->drop(l.texture.get());
     l.texture = std::move(texture);
     l.scale = scale;
     l.frameW = size.frameW;
@@ -137,6 +147,7 @@ void SpriteTextures::finishBackgroundWork() {
 }
 
 void SpriteTextures::forget() {
+    if (copies_) copies_->clear();
     for (auto& [sprite, e] : entries_)
         for (auto& [k, l] : e.levels) l.texture.reset();
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "runtime/sdl/raster_queue.h"
+#include "runtime/sdl/scaled_copies.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/texture_level.h"
 #include "runtime/sprite.h"
@@ -39,6 +40,13 @@ public:
     void finishBackgroundWork();  // waits for the thread's jobs and takes them in
     void forget();  // after the renderer lost its textures
 
+    // With a software renderer: `src` of a texture of ours stretched to w x h once and kept
+    // while it is drawn at that size frame after frame (see ScaledCopies); null when there is
+    // none, and always with other renderers, which stretch as they draw.
+    ScaledCopy* scaledCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, bool turned);
+    void nextFrame();
+    std::size_t scaledCopies() const { return copies_ ? copies_->copies() : 0; }
+
 private:
     using Key = std::pair<int, int>;  // the levels across and down
     struct Scales {
@@ -66,6 +74,7 @@ private:
     const SpriteSet& sprites_;
     double scale_ = 1;
     int maxW_ = 0, maxH_ = 0;  // the renderer's texture limits; 0: none
+    std::unique_ptr<ScaledCopies> copies_;
     std::unordered_map<const Sprite*, Entry> entries_;
     bool background_ = false;
     std::unique_ptr<RasterQueue> queue_;  // last, so it stops before the entries go
