@@ -6,18 +6,14 @@
 
 #include "base/sounds.h"
 #include "runtime/sdl/sound_table.h"
+#include "tests/support/rules_sounds.h"
 
 namespace {
 
 TEST(GameSounds, NamesEverySoundOfTheRulesOnce) {
-    const std::set<std::string> rules = {
-        "snd_AttackPickup1", "snd_AttackPickup2", "snd_Beep",    "snd_BoostPickup", "snd_Click",
-        "snd_Credits",       "snd_Defeat",        "snd_Explosion", "snd_Grow",      "snd_Lazer",
-        "snd_Music",         "snd_NextRound",     "snd_Repulser", "snd_Select",     "snd_ShieldBreak",
-        "snd_ShieldPickup",  "snd_Shrink",        "snd_Victory",  "snd_Vornic"};
     std::set<std::string> table;
     for (const zeppik::SoundInfo& s : zeppik::kSounds) EXPECT_TRUE(table.insert(std::string(s.name)).second) << s.name;
-    EXPECT_EQ(table, rules);
+    EXPECT_EQ(table, testing_support::kRulesSounds);
     EXPECT_TRUE(zeppik::kSounds[std::size_t(zeppik::Snd::Music)].music);
     EXPECT_TRUE(zeppik::kSounds[std::size_t(zeppik::Snd::Credits)].music);
     EXPECT_FALSE(zeppik::kSounds[std::size_t(zeppik::Snd::Explosion)].music);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/sdl/sdl_test_support.h"
+#include "tests/support/rules_sounds.h"
 
 namespace {
 
@@ -78,17 +79,12 @@ TEST(SoundTable, EmptyTableHasNoSounds) {
 
 // The game's own sounds: every one the game's rules name, each with its recipe or score.
 TEST(SoundTable, HoldsEverySoundOfTheGame) {
-    const std::set<std::string> expected = {
-        "snd_Click",         "snd_Select",        "snd_Beep",        "snd_Lazer",        "snd_Explosion",
-        "snd_NextRound",     "snd_Victory",       "snd_Defeat",      "snd_AttackPickup1", "snd_AttackPickup2",
-        "snd_BoostPickup",   "snd_ShieldPickup",  "snd_Repulser",    "snd_Shrink",       "snd_Grow",
-        "snd_ShieldBreak",   "snd_Vornic",        "snd_Music",       "snd_Credits"};
     std::set<std::string> names, music;
     for (const rt::sdl::SoundSpec& s : rt::sdl::loadSoundTable(ZEPPIK_ASSETS_DIR)) {
         names.insert(s.name);
         if (s.music) music.insert(s.name);
     }
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names, testing_support::kRulesSounds);
     EXPECT_EQ(music, (std::set<std::string>{"snd_Music", "snd_Credits"}));
 }
 
