@@ -58,7 +58,6 @@ BENCHMARK(HeadlessMatch10000Frames)->Arg(1)->Arg(12)->Unit(benchmark::kMilliseco
 
 void meteorFrames(benchmark::State& state, int level, int warmUp) {
     auto game = meteorField(level, warmUp);
-    rt::World& w = game->world();
     int frames = 0;
     for (auto _ : state) {
         if (++frames % 500 == 0) {  // start again before the field thins out
@@ -71,7 +70,6 @@ void meteorFrames(benchmark::State& state, int level, int warmUp) {
         world.endFrame();
     }
     state.SetLabel(std::to_string(game->world().instances().size()) + " instances");
-    (void)w;
 }
 
 // Level 18 as it starts: 66 small meteors and 60 background meteors.

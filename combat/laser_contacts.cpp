@@ -52,10 +52,8 @@ void largeMeteor(Laser& laser, rt::Instance&) {
     laser.destroy();
 }
 
-// A single laser ends at a small meteor; a double one flies on through it.
-void smallMeteor(Laser& laser, rt::Instance&) {
-    if (!laser.twin()) laser.destroy();
-}
+// A single laser ends at a small meteor; a double one has no such contact and flies on.
+void smallMeteor(Laser& laser, rt::Instance&) { laser.destroy(); }
 
 struct LaserContact {
     const char* what;
@@ -69,7 +67,9 @@ const LaserContact kLaserContacts[] = {
     {"the repulser fields of those ships",
      [](const Laser& l) { return familyItStrikes(l, Family::RepulserCollision); }, meetField},
     {"a large meteor", [](const Laser&) { return std::vector<rt::KindId>{LargeMeteor::kKind}; }, largeMeteor},
-    {"a small meteor", [](const Laser&) { return std::vector<rt::KindId>{SmallMeteor::kKind}; }, smallMeteor},
+    {"a small meteor (single lasers)",
+     [](const Laser& l) { return l.twin() ? std::vector<rt::KindId>{} : std::vector<rt::KindId>{SmallMeteor::kKind}; },
+     smallMeteor},
 };
 // clang-format on
 
