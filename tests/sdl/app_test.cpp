@@ -111,8 +111,9 @@ TEST_F(WindowedTest, AFailureInAFrameEndsWithItsMessage) {
 }
 
 // The masks are made in the background while the game runs: a sprite found damaged there,
-// one the game has not even used, stops it with the message loading would have given.
-TEST_F(WindowedTest, ADamagedSpriteFoundWhileRunningEndsTheGameWithItsMessage) {
+// one the game has not even used, stops it with the message loading would have given. The
+// thread may finish before the first frame or some frames in, so only the end is fixed.
+TEST_F(WindowedTest, ADamagedSpriteTheGameNeverUsesStillEndsItWithItsMessage) {
     dir.write("sprites/b.svg", svg(20, 20, ""));
     dir.write("sprites/manifest.txt", "spr_A a.svg 1 center rectangle\nspr_B b.svg 1 center precise\n");
     constexpr int kLast = 600;  // ten seconds: far longer than the thread needs
@@ -121,7 +122,6 @@ TEST_F(WindowedTest, ADamagedSpriteFoundWhileRunningEndsTheGameWithItsMessage) {
               }),
               1);
     EXPECT_EQ(said, "zeppik: SVG " + dir.at("sprites/b.svg") + " (spr_B) draws nothing: every pixel is transparent\n");
-    EXPECT_GE(record.steps, 1);
     EXPECT_LT(record.steps, kLast);
 }
 
