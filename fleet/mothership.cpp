@@ -103,7 +103,10 @@ bool destroyed(const rt::World& world) {
 }
 
 void beginEnd(rt::World& world) {
-    if (Ship* m = theMothership(world)) m->setAlarm(kEndAlarm, 1);
+    // The dispatcher calls this from its own alarm, and it is built before the fleets, so the
+    // mothership's alarms still count down once in this frame: 2 makes the first blast come
+    // in the next frame.
+    if (Ship* m = theMothership(world)) m->setAlarm(kEndAlarm, 2);
 }
 
 bool gone(const rt::World& world) {

@@ -32,7 +32,8 @@ double shieldHealth(const GameState& g);
 
 // The killing hit has marked it; the phase clock turns that into victory.
 bool destroyed(const rt::World& world);
-// The dispatcher's start of its end once level 21 is won: the final blasts from the next frame.
+// The dispatcher's start of its end once level 21 is won, from its alarm: the final blasts
+// from the next frame.
 void beginEnd(rt::World& world);
 // After its last blast it is invisible: the closing sequence runs while the credits are on.
 bool gone(const rt::World& world);

@@ -16,6 +16,17 @@ namespace {
 
 int lasersOf(GameHarness& h, const char* kind) { return h.count(kind); }
 
+// Level 21 with the mothership's shield gone and a Tri double laser on it, which strikes in
+// the next frame.
+zeppik::Ship& aimAtTheUnshieldedMothership(GameHarness& h) {
+    startBattle(h, {.level = 21});
+    zeppik::Ship& m = *ship(h, Side::Cir, 1);
+    h.world().each(zeppik::objectKind("obj_Cir1Shield"), [](rt::Instance& s) { s.destroy(); });
+    h.run();
+    h.world().create<zeppik::Laser>(m.x, m.y, zeppik::LaserKind::DTri);
+    return m;
+}
+
 TEST(Mothership, EveryVolleyIsThreeDoubleLasersOnTheDialAndInRealTime) {
     for (int gameType : {1, 2}) {
         GameHarness h;
@@ -78,11 +89,7 @@ TEST(Mothership, EachResetBringsBackOnlyTheLowestNumberedDestroyedEscort) {
 
 TEST(Mothership, TheKillingHitMarksItWinsAndItsTenBlastsEndIt) {
     GameHarness h;
-    startBattle(h, {.level = 21});
-    zeppik::Ship& m = *ship(h, Side::Cir, 1);
-    h.world().each(zeppik::objectKind("obj_Cir1Shield"), [](rt::Instance& s) { s.destroy(); });
-    h.run();
-    h.world().create<zeppik::Laser>(m.x, m.y, zeppik::LaserKind::DTri);
+    zeppik::Ship& m = aimAtTheUnshieldedMothership(h);
     h.run();
     EXPECT_EQ(m.destroyed, 1);
     EXPECT_EQ(m.alpha, 1);  // still shown
@@ -119,6 +126,24 @@ TEST(Mothership, TheKillingHitMarksItWinsAndItsTenBlastsEndIt) {
     for (const auto& e : h.log().effects) bursts += e.kind == rt::EffectKind::Ellipse;
     EXPECT_EQ(bursts, 1);
     EXPECT_EQ(h.count("obj_Cir1Shield"), 0);
+}
+
+// The dispatcher's alarm starts the end in the frame the credits come on; the first of the
+// ten blasts comes in the next frame, not in that one.
+TEST(Mothership, TheFirstBlastComesTheFrameAfterTheDispatcherStartsTheEnd) {
+    GameHarness h;
+    zeppik::Ship& m = aimAtTheUnshieldedMothership(h);
+    long armedAt = 0, firstBlast = 0;
+    for (int f = 0; f < 100 && firstBlast == 0; ++f) {
+        h.run();
+        if (armedAt == 0 && h.g().Credits == 1) {
+            armedAt = h.frame();
+            EXPECT_EQ(m.alarm(zeppik::mothership::kEndAlarm), 1);  // due in the next frame
+        }
+        if (m.explosioncounter > 0) firstBlast = h.frame();
+    }
+    ASSERT_NE(armedAt, 0);
+    EXPECT_EQ(firstBlast, armedAt + 1);
 }
 
 TEST(Mothership, TriStartKitsByShipCount) {
