@@ -73,7 +73,6 @@ bool Ship::hiddenByShipCount() const {
 }
 
 void Ship::onCreate() {
-    const GameState& s = g();
     rt::Random& random = world().random();
     globals().moveto = 0;
     globals().select = 0;

@@ -197,10 +197,13 @@ void World::runMotion() {
 // before the pixel test; boxes are taken fresh, so handlers that move things stay exact.
 // Both handlers of a touching pair run, whichever comes first: an instance that one contact
 // handler removes gets no further handler call of its own, but stays a partner for the rest
-// of the frame's contacts (a laser that breaks a meteor still ends at it).
+// of the frame's contacts (a laser that breaks a meteor still ends at it). An instance made
+// by a contact handler joins from the next frame, as a partner too: its own handlers could
+// not run in this pass, so a pair with it would be met from one side only.
 void World::runCollisions() {
     inContacts_ = true;
     const std::size_t n = instances_.size();
+    const int firstNew = nextId_;
     for (std::size_t i = 0; i < n; ++i) {
         Instance& self = *instances_[i];
         if (!self.alive() || self.contacts_.empty()) continue;
@@ -212,7 +215,8 @@ void World::runCollisions() {
             const std::size_t m = partners.size();
             for (std::size_t j = 0; j < m && self.alive(); ++j) {
                 Instance& other = *partners[j];
-                if (&other == &self || (!other.alive() && !other.leftInContacts_)) continue;
+                if (&other == &self || other.id_ >= firstNew) continue;
+                if (!other.alive() && !other.leftInContacts_) continue;
                 if (!overlaps(self, other)) continue;
                 self.contacts_[h].second(other);
             }

@@ -45,7 +45,9 @@ TEST(Mothership, EveryVolleyIsThreeDoubleLasersOnTheDialAndInRealTime) {
         h.run();
         EXPECT_EQ(lasersOf(h, "obj_AIDLazer"), 3) << "game type " << gameType;
         EXPECT_EQ(lasersOf(h, "obj_AILazer"), 0);
-        if (gameType == 1) EXPECT_EQ(m.mshipadd, 1);  // reset by the volley, set again by the relaunch
+        if (gameType == 1) {
+            EXPECT_EQ(m.mshipadd, 1);  // reset by the volley, set again by the relaunch
+        }
     }
 }
 
@@ -100,7 +102,9 @@ TEST(Mothership, TheKillingHitMarksItWinsAndItsTenBlastsEndIt) {
     bool creditsMusic = false;
     zeppik::Ship& escort = *ship(h, Side::Cir, 3);
     for (int f = 0; f < 600 && m.alpha == 1; ++f) {
-        if (f == 1) EXPECT_EQ(h.g().victory, 1);
+        if (f == 1) {
+            EXPECT_EQ(h.g().victory, 1);
+        }
         if (f == 5) {  // an escort out on the field when the end comes
             escort.alpha = 1;
             escort.dead = 0;

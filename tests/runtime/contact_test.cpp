@@ -127,6 +127,27 @@ TEST_F(ContactTest, BothHandlersOfATouchingPairRunWhicheverRemovesItselfFirst) {
     }
 }
 
+// An instance made by a contact handler joins the contacts in the next frame: a later
+// handler does not meet it in this one (its own handlers could not run there either), and
+// from the next frame both sides of the pair meet as usual.
+TEST_F(ContactTest, WhatAContactHandlerMakesIsMetFromTheNextFrame) {
+    Probe& breaker = at("obj_Breaker", "spr_Half", 300, 300);
+    Probe& beam = at("obj_Beam", "spr_Dot", 305, 300);
+    Probe* shard = nullptr;
+    breaker.onContact(rt::kindNamed("obj_Beam"), [&](rt::Instance&) {
+        if (!shard) shard = &at("obj_Shard", "spr_Dot", 305, 300);
+    });
+    int beamMet = 0, shardMet = 0;
+    beam.onContact(rt::kindNamed("obj_Shard"), [&](rt::Instance&) { ++beamMet; });
+    t.frame();
+    ASSERT_NE(shard, nullptr);
+    shard->onContact(rt::kindNamed("obj_Beam"), [&](rt::Instance&) { ++shardMet; });
+    EXPECT_EQ(beamMet, 0);
+    t.frame();
+    EXPECT_EQ(beamMet, 1);
+    EXPECT_EQ(shardMet, 1);
+}
+
 // Where a mask lies is kept between questions, but follows every change of the instance.
 TEST_F(ContactTest, AMaskFollowsItsInstanceBetweenQuestions) {
     Probe& shape = at("obj_Shape", "spr_Half", 300, 300);
