@@ -8,6 +8,19 @@
 
 namespace zeppik {
 
+namespace {
+struct Spot {
+    double x, y;
+};
+// A spot within reach of (x, y) on each axis. The x offset is drawn first, so a seeded
+// match scatters the same whichever compiler built it.
+Spot near(rt::Random& r, double x, double y, double reach) {
+    const double dx = r.real(-reach, reach);
+    const double dy = r.real(-reach, reach);
+    return {x + dx, y + dy};
+}
+}  // namespace
+
 // Three points; Cir ship 1's shield is the mothership's in level 21 (6, 8 or 10 by
 // difficulty), and four times as strong in real time in every level.
 void Shield::onCreate() {
@@ -36,9 +49,15 @@ void Shield::onStep() {
 void Shield::shatter() {
     sound(Snd::ShieldBreak);
     rt::Random& r = world().random();
-    for (int i = 0; i < 27; ++i) world().create<ShieldFragment>(x + r.real(-20, 20), y + r.real(-20, 20));
+    for (int i = 0; i < 27; ++i) {
+        const Spot p = near(r, x, y, 20);
+        world().create<ShieldFragment>(p.x, p.y);
+    }
     if (isMothershipsShield())
-        for (int i = 0; i < 36; ++i) world().create<MSDebris>(x + r.real(-100, 100), y + r.real(-100, 100));
+        for (int i = 0; i < 36; ++i) {
+            const Spot p = near(r, x, y, 100);
+            world().create<MSDebris>(p.x, p.y);
+        }
     destroy();
 }
 

@@ -113,6 +113,22 @@ TEST(Shields, BreakAtTheStepAfterReachingZeroIntoFragments) {
     }
 }
 
+TEST(Shields, ABreakDrawsEachFragmentsOffsetAcrossBeforeDown) {
+    GameHarness h;
+    startBattle(h);
+    Shield& s = shieldOn(h, Side::Tri, 2);
+    h.run();
+    s.shieldhealth = 0;
+    rt::Random replay = h.world().random();  // the same seeded draws the break is about to make
+    s.onStep();
+    const rt::Instance* piece = h.first("obj_ShieldFragment");
+    ASSERT_TRUE(piece);
+    const double across = replay.real(-20, 20);
+    const double down = replay.real(-20, 20);
+    EXPECT_EQ(piece->x, s.x + across);
+    EXPECT_EQ(piece->y, s.y + down);
+}
+
 TEST(Shields, GoesSilentlyWithItsShipUnlessItHasRunOut) {
     for (bool runOut : {false, true}) {
         GameHarness h;
