@@ -106,12 +106,22 @@ TEST_F(LevelGrid, TheTwentyFirstDoesNothing) {
     EXPECT_EQ(h.count("obj_Level21"), 1);
 }
 
+// Player 2's pilot is drawn first, then player 1's, each from the eleven-entry draw table
+// (pilot 8 is never drawn); an equal pair moves player 2 off player 1's pilot.
 TEST_F(LevelGrid, TwoPlayerDrawsBothPilots) {
     open(kTwoPlayerY);
     waitOutCountdown();
     EXPECT_EQ(g().Player1Character, 0);
     h.hold(0, 700, 260);  // obj_Level11
-    h.run(2);
+    h.run();  // the press arms the match start for the next frame
+    rt::Random before = h.world().random();
+    h.run();
+    static constexpr int kByDraw[11] = {9, 13, 14, 12, 10, 11, 15, 16, 17, 18, 19};
+    int player2 = kByDraw[before.whole(1, 11) - 1];
+    const int player1 = kByDraw[before.whole(1, 11) - 1];
+    if (player2 == player1) player2 = player1 == 9 ? 8 : 9;
+    EXPECT_EQ(g().Player1Character, player1);
+    EXPECT_EQ(g().Player2Character, player2);
     EXPECT_EQ(h.count("obj_LevelSelect"), 1);
     EXPECT_GE(g().Player1Character, 9);
     EXPECT_LE(g().Player1Character, 19);
