@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/animation.h"
 #include "runtime/canvas.h"
 #include "runtime/input.h"
 #include "runtime/kind.h"
@@ -71,7 +72,7 @@ public:
     int depth = 0;
     const Sprite* sprite = nullptr;
     double image = 0;       // animation frame; drawn modulo the sprite's frames
-    double imageSpeed = 0;  // frames advanced per frame
+    double imageSpeed = 0;  // frames advanced per frame, counted exactly when a small fraction
     int frame() const;      // the frame drawn now
 
     // --- alarms: -1 is disarmed ---
@@ -99,6 +100,7 @@ private:
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
     std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<std::pair<KindId, ContactHandler>> contacts_;
+    AnimationClock animation_;
     struct Placed;
     mutable std::unique_ptr<Placed> placed_;
 };

@@ -184,12 +184,8 @@ void World::runMotion() {
         if (!inst.alive()) continue;
         inst.x += inst.hspeed_;
         inst.y += inst.vspeed_;
-        if (inst.imageSpeed != 0 && inst.sprite) {
-            inst.image += inst.imageSpeed;
-            const double frames = inst.sprite->frames;
-            if (inst.image >= frames) inst.image -= frames;
-            if (inst.image < 0) inst.image += frames;
-        }
+        if (inst.imageSpeed != 0 && inst.sprite)
+            inst.animation_.advance(inst.image, inst.imageSpeed, inst.sprite->frames);
     }
 }
 

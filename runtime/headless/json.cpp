@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace rt::headless {
@@ -13,8 +14,14 @@ void appendNumber(std::string& out, double v) {
     }
     if (v == 0) v = 0;  // no "-0"
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, end);
+    // Frames, ids, alarms and most coordinates are whole: 100000, never the shorter 1e+05.
+    // Below 2^53 a double holds every whole number; beyond, the shortest form that reads back
+    // the same value is kept.
+    constexpr double kEveryWhole = 9007199254740992.0;  // 2^53
+    const bool whole = std::fabs(v) < kEveryWhole && v == std::trunc(v);
+    const std::to_chars_result r = whole ? std::to_chars(buf, buf + sizeof buf, std::int64_t(v))
+                                         : std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
 }
 
 void appendString(std::string& out, std::string_view s) {

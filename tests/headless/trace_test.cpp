@@ -74,6 +74,18 @@ TEST(Trace, LinesFollowTheFormat) {
     EXPECT_EQ(t[2].find("obj_Init"), std::string::npos);
 }
 
+TEST(Trace, FrameNumbersFromOneHundredThousandOnStayWhole) {
+    TempDir dir;
+    ASSERT_EQ(runHeadless({"--frames", "100001", "--trace", dir.file("t.jsonl"), "--trace-from", "99999"}), 0);
+    const auto t = lines(dir.file("t.jsonl"));
+    ASSERT_EQ(t.size(), 3u);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const std::string start = "{\"frame\":" + std::to_string(99999 + i) + ",";
+        EXPECT_EQ(t[i].rfind(start, 0), 0u) << t[i].substr(0, 40);
+        EXPECT_EQ(t[i].find("e+"), std::string::npos) << t[i];
+    }
+}
+
 TEST(Trace, BadInputFileFailsWithItsLine) {
     TempDir dir;
     {
