@@ -83,7 +83,7 @@ TEST(Reflection, AFiredLaserHandsOverToAReflectedOneAndEndsNextFrame) {
         EXPECT_EQ(h.first(zeppik::kindInfo(zeppik::familyKind(zeppik::Family::RepulserCollision, fieldSide, 3)).name)
                       ->alpha,
                   0.7);
-        EXPECT_TRUE(played(h.log(), "snd_Explosion"));
+        EXPECT_TRUE(played(h.log(), zeppik::Snd::Explosion));
         EXPECT_TRUE(stillThere(h, Laser::kindOf(kind), id));  // it ends at the start of the next frame
         EXPECT_EQ(s.alpha, 1);  // the ship ignores lasers while its immunity lasts
         h.run();

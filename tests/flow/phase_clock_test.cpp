@@ -30,7 +30,7 @@ TEST(PhaseClock, TicksEverySixtyFramesAndSwitchesBothSidesEvery540) {
     ship(h, Side::Tri, 2)->speedValue = 1.5;
     h.run();  // the 540th: the tick to 0 and the switch in the same frame
     EXPECT_EQ(clock(h).timer, 9);
-    EXPECT_TRUE(played(h.log(), "snd_NextRound"));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::NextRound));
     EXPECT_EQ(g.Player1Movement, 0);
     EXPECT_EQ(g.Player2Movement, 0);
     EXPECT_EQ(g.Player1Attack, 1);
