@@ -1,7 +1,6 @@
 // The level catalogue: the card, the one-frame build and the formations.
 #include <gtest/gtest.h>
 
-#include "flow/levels.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;
@@ -87,7 +86,22 @@ TEST(LevelCard, FleetsStandAtTheirFormationPosts) {
         const zeppik::Ship* s = ship(h, c.side, c.slot);
         EXPECT_EQ(s->x, c.x) << "level " << c.level << " slot " << c.slot;
         EXPECT_EQ(s->y, c.y) << "level " << c.level << " slot " << c.slot;
-        EXPECT_EQ(h.first("obj_Planet")->x, zeppik::levelRow(c.level).planet.x);
+    }
+}
+
+TEST(LevelCard, ThePlanetStandsAtItsLevelsPoint) {
+    // Levels 15 and 21 put it below the field.
+    const std::pair<double, double> points[] = {
+        {600, 360}, {900, 550}, {640, 650}, {600, 350}, {640, 360}, {900, 650}, {600, 350},
+        {900, 650}, {600, 500}, {900, 650}, {900, 650}, {900, 650}, {640, 360}, {640, 360},
+        {300, 800}, {900, 650}, {900, 650}, {900, 650}, {900, 650}, {900, 650}, {600, 1200},
+    };
+    for (int level = 1; level <= 21; ++level) {
+        GameHarness h;
+        buildNow(h, level);
+        EXPECT_EQ(h.count("obj_Planet"), 1) << level;
+        EXPECT_EQ(h.first("obj_Planet")->x, points[level - 1].first) << level;
+        EXPECT_EQ(h.first("obj_Planet")->y, points[level - 1].second) << level;
     }
 }
 
