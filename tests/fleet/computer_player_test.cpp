@@ -208,3 +208,25 @@ TEST(ComputerPlayer, RealTimeTargetIsClampedToTheField) {
     }
     EXPECT_GT(seen, 10);
 }
+
+TEST(ComputerPlayer, RealTimeTargetMeetsEachBoundOfTheFieldExactly) {
+    struct Case {
+        double x, y;  // more than 200 px beyond two bounds, so every draw lands beyond them
+        double targetx, targety;
+    };
+    for (const Case c : {Case{-300, -300, 0, 0}, Case{1500, 1000, 1200, 700}}) {
+        GameHarness h;
+        h.skipSplash();
+        h.g().GameType = 2;
+        startBattle(h);
+        zeppik::Ship* s = ship(h, Side::Cir, 1);
+        s->x = c.x;
+        s->y = c.y;
+        s->setAlarm(zeppik::Ship::kComputerMoveAlarm, 1);
+        h.run();
+        EXPECT_EQ(s->targetx, c.targetx) << c.x << "," << c.y;
+        EXPECT_EQ(s->targety, c.targety) << c.x << "," << c.y;
+        EXPECT_EQ(marker(h, 1)->targetx, c.targetx);  // the marker was made there
+        EXPECT_EQ(marker(h, 1)->targety, c.targety);
+    }
+}

@@ -140,6 +140,47 @@ TEST(Orders, AttackPhaseHoldArmsTheShotAndPlacesTheAimMarker) {
     EXPECT_EQ(h.g().ship(Side::Tri, 4).select, 0);
 }
 
+TEST(Orders, ThePingFadesAsItGrowsAndEndsInItsFiftiethStepAtHalfScale) {
+    GameHarness h;
+    startBattle(h);
+    tapAt(h, 50, 350);
+    h.hold(0, 190, 330);
+    h.run();  // the order, with its ping, which takes its first step in the next frame
+    const rt::Instance* ping = h.first("obj_Ping");
+    EXPECT_EQ(ping->xscale, 0);
+    EXPECT_EQ(ping->alpha, 1);
+    h.release(0);
+    h.run(49);
+    ASSERT_EQ(h.find("obj_Ping"), ping);
+    EXPECT_NEAR(ping->xscale, 0.49, 1e-9);
+    EXPECT_NEAR(ping->yscale, 0.49, 1e-9);
+    EXPECT_NEAR(ping->alpha, 0.02, 1e-9);
+    h.world().runFrame({}, nullptr);  // the 50th step, read before the frame's end removes it
+    EXPECT_FALSE(ping->alive());
+    EXPECT_NEAR(ping->xscale, 0.5, 1e-9);
+    h.world().endFrame();
+    EXPECT_FALSE(h.exists("obj_Ping"));
+}
+
+TEST(Orders, TwoShipsHeldInOneFrameAreArmedTwentyFiveFramesApartAsTheOneAimMarkerEnds) {
+    GameHarness h;
+    startBattle(h);
+    h.run(540);
+    ASSERT_EQ(h.g().Player1Attack, 1);
+    h.hold(0, 50, 150);  // Tri 1
+    h.hold(1, 50, 250);  // Tri 2, held on through the marker's life
+    h.run();
+    EXPECT_EQ(ship(h, Side::Tri, 1)->alarm(0), 15);
+    const rt::Instance* marker = h.first("obj_TriTarget");
+    h.run(24);
+    EXPECT_EQ(h.find("obj_TriTarget"), marker) << "the marker lives 25 frames";
+    EXPECT_EQ(ship(h, Side::Tri, 2)->alarm(0), -1);
+    h.run();  // its 25th frame: it ends before the boxes' steps, and Tri 2's box arms
+    EXPECT_EQ(ship(h, Side::Tri, 2)->alarm(0), 15);
+    EXPECT_EQ(h.count("obj_TriTarget"), 1);
+    EXPECT_NE(h.first("obj_TriTarget"), marker);
+}
+
 TEST(Orders, AimMarkerStaysInsideTheField) {
     GameHarness h;
     startBattle(h);
