@@ -131,7 +131,9 @@ TEST(Ships, SpeedValueHoldsAtTwoAndAFlightNeverCoversMoreThanTwoPixelsAFrame) {
         const double x = s->x, y = s->y;
         h.run();
         farthest = std::max(farthest, std::hypot(s->x - x, s->y - y));
-        if (step == 41 || step == 100) EXPECT_EQ(s->speedValue, 2) << "step " << step;
+        if (step == 41 || step == 100) {
+            EXPECT_EQ(s->speedValue, 2) << "step " << step;
+        }
     }
     EXPECT_NEAR(farthest, 2, 1e-9);
     EXPECT_EQ(h.g().ship(Side::Tri, 3).moveto, 1);  // still on its way: 600 px take longer

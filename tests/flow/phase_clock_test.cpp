@@ -133,7 +133,9 @@ TEST(PhaseClock, AnOutcomeStopsTheDialForGoodAlsoThroughTheClosingSequence) {
         EXPECT_EQ(g.victory, c.cirDown || c.level == 21 ? 1 : 0) << c.what;
         EXPECT_EQ(g.defeat, c.triDown ? 1 : 0) << c.what;
         EXPECT_EQ(clock(h).alarm(PhaseClock::kTickAlarm), -1) << c.what;
-        if (c.level == 21) EXPECT_EQ(g.GameOver, 1) << c.what << ": the last page was reached";
+        if (c.level == 21) {
+            EXPECT_EQ(g.GameOver, 1) << c.what << ": the last page was reached";
+        }
     }
 }
 
