@@ -30,7 +30,7 @@ Pulses watchRing(int gameType) {
     double last = 0;
     for (int step = 1; step <= 1400 && h.count("obj_Tri2Repulser") == 1; ++step) {
         h.run();
-        const rt::Instance* ring = h.first("obj_Tri2Repulser");
+        const rt::Instance* ring = h.find("obj_Tri2Repulser");
         if (!ring) {
             p.end = step;
             break;
@@ -117,7 +117,6 @@ TEST(Companions, TheBoostGlowRisesThenSwingsAndTakesTheBoostWithItsShip) {
     h.g().ship(Side::Cir, 3).Boost = 1;
     h.run();  // the ship's step makes it
     const rt::Instance* glow = h.first("obj_Cir3BoostEffect");
-    ASSERT_TRUE(glow);
     EXPECT_EQ(glow->xscale, 0.4);
     h.run(166);
     EXPECT_EQ(glow->alpha, 0.498);

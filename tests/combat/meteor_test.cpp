@@ -321,7 +321,7 @@ TEST(Meteors, ShipsDieOnMeteorsExceptGrownShipsOnSmallOnes) {
         }
         h.run();
         EXPECT_EQ(s->alpha == 0 && c.alive, c.shipDies) << c.what;
-        EXPECT_EQ(played(h.log(), "snd_Explosion"), c.shipDies || c.meteorBreaks) << c.what;
+        EXPECT_EQ(played(h.log(), zeppik::Snd::Explosion), c.shipDies || c.meteorBreaks) << c.what;
         EXPECT_EQ(meteorExplosions(h.log()), c.meteorBreaks ? 1 : 0) << c.what;
         EXPECT_EQ(h.count(c.large ? "obj_Meteor1" : "obj_Meteor2"), c.meteorBreaks ? 0 : 1) << c.what;
         if (c.shipDies) EXPECT_EQ(powerUps(h), 1) << c.what;

@@ -101,7 +101,6 @@ TEST(Pickups, AShieldPickupGivesAFreshShieldAtFullHealth) {
     zeppik::Ship& s = *ship(h, Side::Cir, 4);
     collectOn(h, s, PowerUpKind::Shield);
     auto* shield = h.first("obj_Cir4Shield");
-    ASSERT_TRUE(shield);
     rt::FieldList f;
     shield->traceFields(f);
     EXPECT_EQ(std::get<double>(f[0].second), 3);

@@ -14,6 +14,14 @@ using zeppik::Side;
 
 namespace {
 
+// A Cir repulser field standing alone at (600, 300), with no ship under it.
+rt::Instance& standingField(GameHarness& h) {
+    struct Field : rt::Instance {
+        Field() : rt::Instance(zeppik::objectKind("obj_Cir2RepulserCollision")) {}
+    };
+    return h.world().create<Field>(600, 300);
+}
+
 TEST(Reflection, EachQuadrantNegatesBothSpeedsAndPushesAwayFromTheCentre) {
     struct Case {
         double dx, dy;     // the laser from the field's centre
@@ -26,9 +34,7 @@ TEST(Reflection, EachQuadrantNegatesBothSpeedsAndPushesAwayFromTheCentre) {
     for (const Case& c : cases) {
         GameHarness h;
         startBattle(h);
-        struct Field : rt::Instance {
-            Field() : rt::Instance(zeppik::objectKind("obj_Cir2RepulserCollision")) {}
-        } & field = h.world().create<Field>(600, 300);
+        rt::Instance& field = standingField(h);
         double leastV = 99, mostV = -99, leastH = 99, mostH = -99;
         for (int i = 0; i < 300; ++i) {
             Laser& laser = h.world().create<Laser>(600 + c.dx, 300 + c.dy, LaserKind::DTri);
@@ -60,6 +66,35 @@ TEST(Reflection, EachQuadrantNegatesBothSpeedsAndPushesAwayFromTheCentre) {
     }
 }
 
+TEST(Reflection, TheVerticalPushIsDrawnBeforeTheHorizontalOne) {
+    struct Case {
+        double dx, dy;
+        int down, right;
+    };
+    const Case cases[] = {{10, 10, 1, 1}, {-10, -10, -1, -1}, {10, -10, -1, 1}, {-10, 10, 1, -1}};
+    constexpr double kV = 3, kH = -7;
+    constexpr std::uint64_t kSeed = 77;
+    for (const Case& c : cases) {
+        GameHarness h;
+        startBattle(h);
+        rt::Instance& field = standingField(h);
+        Laser& laser = h.world().create<Laser>(600 + c.dx, 300 + c.dy, LaserKind::Tri);
+        laser.setVspeed(kV);
+        laser.setHspeed(kH);
+        h.world().random().reseed(kSeed);
+        rt::Random rules(kSeed);
+        const double pushV = rules.real(0, 5);  // the vertical draw first
+        const double pushH = rules.real(0, 5);
+        zeppik::meetField(laser, field);
+        const std::string at = std::to_string(int(c.dx)) + "," + std::to_string(int(c.dy));
+        EXPECT_EQ(laser.vspeed(), -kV + c.down * pushV) << at;
+        EXPECT_EQ(laser.hspeed(), -kH + c.right * pushH) << at;
+        const rt::Instance* reflected = h.first("obj_RLazer");
+        EXPECT_EQ(reflected->vspeed(), -kV + c.down * pushV) << at;
+        EXPECT_EQ(reflected->hspeed(), -kH + c.right * pushH) << at;
+    }
+}
+
 TEST(Reflection, AFiredLaserHandsOverToAReflectedOneAndEndsNextFrame) {
     for (const auto& [kind, reflected] : {std::pair{LaserKind::Tri, "obj_RLazer"}, {LaserKind::DTri, "obj_DRLazer"},
                                           {LaserKind::AI, "obj_RLazer"}, {LaserKind::AID, "obj_DRLazer"}}) {
@@ -83,7 +118,7 @@ TEST(Reflection, AFiredLaserHandsOverToAReflectedOneAndEndsNextFrame) {
         EXPECT_EQ(h.first(zeppik::kindInfo(zeppik::familyKind(zeppik::Family::RepulserCollision, fieldSide, 3)).name)
                       ->alpha,
                   0.7);
-        EXPECT_TRUE(played(h.log(), "snd_Explosion"));
+        EXPECT_TRUE(played(h.log(), zeppik::Snd::Explosion));
         EXPECT_TRUE(stillThere(h, Laser::kindOf(kind), id));  // it ends at the start of the next frame
         EXPECT_EQ(s.alpha, 1);  // the ship ignores lasers while its immunity lasts
         h.run();

@@ -97,7 +97,7 @@ TEST(Shields, BreakAtTheStepAfterReachingZeroIntoFragments) {
         const double cx = s.x, cy = s.y;
         h.run();
         EXPECT_EQ(h.count("obj_Cir1Shield"), 0);
-        EXPECT_TRUE(played(h.log(), "snd_ShieldBreak"));
+        EXPECT_TRUE(played(h.log(), zeppik::Snd::ShieldBreak));
         EXPECT_EQ(h.count("obj_ShieldFragment"), 27);
         EXPECT_EQ(h.count("obj_MSDebris"), level == 21 ? 36 : 0);
         h.world().each(zeppik::objectKind("obj_ShieldFragment"), [&](rt::Instance& f) {
@@ -122,7 +122,6 @@ TEST(Shields, ABreakDrawsEachFragmentsOffsetAcrossBeforeDown) {
     rt::Random replay = h.world().random();  // the same seeded draws the break is about to make
     s.onStep();
     const rt::Instance* piece = h.first("obj_ShieldFragment");
-    ASSERT_TRUE(piece);
     const double across = replay.real(-20, 20);
     const double down = replay.real(-20, 20);
     EXPECT_EQ(piece->x, s.x + across);
@@ -139,7 +138,7 @@ TEST(Shields, GoesSilentlyWithItsShipUnlessItHasRunOut) {
         ship(h, Side::Tri, 1)->alpha = 0;
         h.run();
         EXPECT_EQ(h.count("obj_Tri1Shield"), 0);
-        EXPECT_EQ(played(h.log(), "snd_ShieldBreak"), runOut);
+        EXPECT_EQ(played(h.log(), zeppik::Snd::ShieldBreak), runOut);
         EXPECT_EQ(h.count("obj_ShieldFragment"), runOut ? 27 : 0);
     }
 }

@@ -39,7 +39,7 @@ TEST(KillPath, SoundDropOpacityAndTheBurstTwiceOneFrameApart) {
     killInNextFrame(h, victim);
     EXPECT_EQ(victim.alpha, 0);
     EXPECT_EQ(victim.dead, 0);  // still drawn in the frame of the kill
-    EXPECT_TRUE(played(h.log(), "snd_Explosion"));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::Explosion));
     const std::vector<std::string> burst = {"spark large #00FFA6", "star medium #FFFFFF", "ring small #02FD80",
                                             "ellipse medium #00FF99"};
     EXPECT_EQ(effects(h.log()), burst);

@@ -53,7 +53,7 @@ TEST(Ramming, AWreckRamsNothingAndShipsOfOneSidePassEachOther) {
     h.run();
     EXPECT_EQ(a.alpha, 1);
     EXPECT_EQ(b.alpha, 1);
-    EXPECT_FALSE(played(h.log(), "snd_Explosion"));
+    EXPECT_FALSE(played(h.log(), zeppik::Snd::Explosion));
 }
 
 TEST(Ramming, TheMothershipIsNeverRammedButATriShipRammingItDies) {
@@ -73,7 +73,7 @@ TEST(Ramming, TheMothershipIsNeverRammedButATriShipRammingItDies) {
     EXPECT_EQ(tri.alpha, 0);
     EXPECT_EQ(mothership.alpha, 1);
     EXPECT_EQ(mothership.destroyed, 0);
-    EXPECT_TRUE(played(h.log(), "snd_Explosion"));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::Explosion));
 }
 
 }  // namespace

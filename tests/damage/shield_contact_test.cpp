@@ -25,7 +25,6 @@ TEST(ShieldContact, OnTheMothershipsShieldATriShipDiesSilentlyAndTakesAPoint) {
     ship(h, Side::Cir, 2)->alpha = 0;  // the escort sent out at once, out of the way
     h.run();
     auto* shield = h.first<Shield>("obj_Cir1Shield");
-    ASSERT_TRUE(shield);
     const double health = shield->shieldhealth;
     shield->alpha = 0.5;
     touch(h, *shield);
@@ -33,7 +32,7 @@ TEST(ShieldContact, OnTheMothershipsShieldATriShipDiesSilentlyAndTakesAPoint) {
     EXPECT_EQ(ship(h, Side::Tri, 3)->alpha, 0);
     EXPECT_EQ(shield->shieldhealth, health - 1);
     EXPECT_EQ(shield->alpha, 1);
-    EXPECT_FALSE(played(h.log(), "snd_Explosion"));
+    EXPECT_FALSE(played(h.log(), zeppik::Snd::Explosion));
     EXPECT_EQ(powerUps(h), 0);
     EXPECT_TRUE(h.log().effects.empty());
     h.run(5);  // the wreck stays on it: exactly one point in all
@@ -50,7 +49,7 @@ TEST(ShieldContact, OnCirShipOnesPowerUpShieldItIsTheKillPath) {
     h.run();
     EXPECT_EQ(ship(h, Side::Tri, 3)->alpha, 0);
     EXPECT_EQ(shield.shieldhealth, 3);
-    EXPECT_TRUE(played(h.log(), "snd_Explosion"));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::Explosion));
     EXPECT_EQ(powerUps(h), 1);
     EXPECT_FALSE(h.log().effects.empty());
 }

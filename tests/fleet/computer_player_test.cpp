@@ -16,8 +16,12 @@ using namespace testing_support;
 using zeppik::Side;
 
 namespace {
+// A ship's move marker that must be there, and one that may be absent.
 zeppik::CirMoveMarker* marker(GameHarness& h, int slot) {
-    return h.world().first<zeppik::CirMoveMarker>(zeppik::familyKind(zeppik::Family::MoveTo, Side::Cir, slot));
+    return h.first<zeppik::CirMoveMarker>(zeppik::familyKind(zeppik::Family::MoveTo, Side::Cir, slot));
+}
+zeppik::CirMoveMarker* findMarker(GameHarness& h, int slot) {
+    return h.find<zeppik::CirMoveMarker>(zeppik::familyKind(zeppik::Family::MoveTo, Side::Cir, slot));
 }
 int dial(GameHarness& h) { return h.first<zeppik::PhaseClock>("obj_Timer")->timer; }
 }  // namespace
@@ -52,7 +56,7 @@ TEST(ComputerPlayer, MovesOnItsMoveTickAndFiresOnItsAttackTickOncePerPhase) {
     for (int f = 0; f < 539; ++f) {  // the whole movement phase but its switching frame
         h.run();
         for (int slot = 1; slot <= 5; ++slot)
-            if (marker(h, slot) && h.g().ship(Side::Cir, slot).moveto == 1 && moveCount[std::size_t(slot)] == 0 &&
+            if (findMarker(h, slot) && h.g().ship(Side::Cir, slot).moveto == 1 && moveCount[std::size_t(slot)] == 0 &&
                 marker(h, slot)->timer == 4) {
                 ++moveCount[std::size_t(slot)];
                 moveTick[std::size_t(slot)] = dial(h);
@@ -98,7 +102,7 @@ TEST(ComputerPlayer, MarkerHoldsInsideTheBoxAndDetectsTheArrival) {
     (void)onShip;
     h.run();
     EXPECT_EQ(h.g().ship(Side::Cir, 2).moveto, 0);
-    EXPECT_FALSE(marker(h, 2));
+    EXPECT_FALSE(findMarker(h, 2));
     EXPECT_EQ(ship(h, Side::Cir, 2)->moved, 1);
     EXPECT_EQ(ship(h, Side::Cir, 2)->attacked, 0);
 }
@@ -121,7 +125,7 @@ TEST(ComputerPlayer, MarkerReplansBesideAnotherShipOnlyInItsFirstSteps) {
         m.targetx = 800;  // the marker steps back to its point before the contacts
         m.targety = 600;
         h.run();
-        const bool moved = marker(h, 3) && (marker(h, 3)->targetx != 800 || marker(h, 3)->targety != 600);
+        const bool moved = findMarker(h, 3) && (marker(h, 3)->targetx != 800 || marker(h, 3)->targety != 600);
         EXPECT_EQ(moved, c.replans) << c.dx << "," << c.dy << " age " << c.age;
     }
 }
@@ -142,12 +146,11 @@ TEST(ComputerPlayer, AMeteorUnderTheMarkerCancelsTheMoveWhereTheShipStands) {
             small.xspeed = small.yspeed = 0;
         }
         h.run();  // the marker steps to its target, then the meteor's contact cancels
-        ASSERT_TRUE(marker(h, 3)) << meteorKind;
         EXPECT_EQ(marker(h, 3)->targetx, s->x) << meteorKind;
         EXPECT_EQ(marker(h, 3)->targety, s->y) << meteorKind;
         EXPECT_EQ(s->speed(), 0) << meteorKind;
         h.run();  // it jumps onto the ship and ends the order there
-        EXPECT_FALSE(marker(h, 3)) << meteorKind;
+        EXPECT_FALSE(findMarker(h, 3)) << meteorKind;
         EXPECT_EQ(h.g().ship(Side::Cir, 3).moveto, 0) << meteorKind;
         EXPECT_EQ(s->moved, 1);
         EXPECT_EQ(s->attacked, 0);
@@ -171,13 +174,13 @@ TEST(ComputerPlayer, RealTimeCyclesAndTheirEnd) {
     c->setAlarm(1, 1);
     c->setAlarm(2, 1);
     h.run();
-    EXPECT_TRUE(marker(h, 2));
+    EXPECT_TRUE(findMarker(h, 2));
     EXPECT_EQ(h.g().ship(Side::Cir, 2).moveto, 1);
     EXPECT_GE(c->alarm(1), 99);
     EXPECT_LE(c->alarm(1), 500);
     EXPECT_GE(c->alarm(2), 99);
     EXPECT_LE(c->alarm(2), 400);
-    EXPECT_TRUE(played(h.log(), "snd_Lazer"));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::Lazer));
     c->alpha = 0;  // destroyed: both cycles lapse at their next firing
     c->setAlarm(1, 1);
     c->setAlarm(2, 1);
@@ -198,10 +201,32 @@ TEST(ComputerPlayer, RealTimeTargetIsClampedToTheField) {
         h.run();
         EXPECT_GE(c->targety, 0);
         EXPECT_LE(c->targety, 40 + 200 + 2 * i);  // the ship may have drifted down a little
-        if (const auto* m = marker(h, 1)) {  // one that lands on the ship has ended at once
+        if (const auto* m = findMarker(h, 1)) {  // one that lands on the ship has ended at once
             EXPECT_GE(m->y, 50);
             ++seen;
         }
     }
     EXPECT_GT(seen, 10);
+}
+
+TEST(ComputerPlayer, RealTimeTargetMeetsEachBoundOfTheFieldExactly) {
+    struct Case {
+        double x, y;  // more than 200 px beyond two bounds, so every draw lands beyond them
+        double targetx, targety;
+    };
+    for (const Case c : {Case{-300, -300, 0, 0}, Case{1500, 1000, 1200, 700}}) {
+        GameHarness h;
+        h.skipSplash();
+        h.g().GameType = 2;
+        startBattle(h);
+        zeppik::Ship* s = ship(h, Side::Cir, 1);
+        s->x = c.x;
+        s->y = c.y;
+        s->setAlarm(zeppik::Ship::kComputerMoveAlarm, 1);
+        h.run();
+        EXPECT_EQ(s->targetx, c.targetx) << c.x << "," << c.y;
+        EXPECT_EQ(s->targety, c.targety) << c.x << "," << c.y;
+        EXPECT_EQ(marker(h, 1)->targetx, c.targetx);  // the marker was made there
+        EXPECT_EQ(marker(h, 1)->targety, c.targety);
+    }
 }

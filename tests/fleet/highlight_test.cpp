@@ -55,6 +55,22 @@ TEST(Highlights, AnOutcomeEndsThemAndUsesUpTheShipsMoveAndShot) {
     EXPECT_EQ(s.attacked, 1);
 }
 
+TEST(Highlights, AnOutcomeUsesUpAMovingShipsTurnThoughItsMarkEndsForTheMotionFirst) {
+    for (const bool victory : {true, false}) {
+        GameHarness h;
+        startBattle(h);
+        zeppik::Ship& s = *ship(h, Side::Tri, 1);
+        EXPECT_EQ(h.count("obj_Tri1Highlight"), 1);
+        EXPECT_EQ(s.moved + s.attacked, 0);
+        s.setVspeed(1);  // it starts to move in the frame the outcome comes
+        (victory ? h.g().victory : h.g().defeat) = 1;
+        h.run();
+        EXPECT_EQ(h.count("obj_Tri1Highlight"), 0) << victory;
+        EXPECT_EQ(s.moved, 1) << victory;
+        EXPECT_EQ(s.attacked, 1) << victory;
+    }
+}
+
 TEST(Highlights, NeverInRealTime) {
     GameHarness h;
     h.skipSplash();

@@ -8,9 +8,8 @@ using namespace testing_support;
 using zeppik::Side;
 
 namespace {
-const rt::Instance* range(GameHarness& h, Side side = Side::Tri) {
-    return h.first(side == Side::Tri ? "obj_Player1MovementRange" : "obj_Player2MovementRange");
-}
+const rt::Instance* range(GameHarness& h) { return h.first("obj_Player1MovementRange"); }
+bool rangeOpen(GameHarness& h) { return h.exists("obj_Player1MovementRange"); }
 void tapAt(GameHarness& h, double x, double y) {
     h.tap(0, x, y);
     h.run();
@@ -23,31 +22,28 @@ TEST(Orders, ReleaseSelectsAHeldTouchInTheRangePlacesTheOrderAndTheShipArrives) 
     zeppik::GameState& g = h.g();
     tapAt(h, 50, 350);  // Tri 3's box
     EXPECT_EQ(g.ship(Side::Tri, 3).select, 1);
-    ASSERT_TRUE(range(h));
     EXPECT_EQ(range(h)->x, 50);
     EXPECT_NEAR(range(h)->alpha, 0.3, 1e-12);
-    EXPECT_TRUE(played(h.log(), "snd_Select"));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::Select));
     h.hold(0, 190, 330);
     h.run();  // placed on touch-down
-    EXPECT_TRUE(played(h.log(), "snd_Beep"));
-    EXPECT_FALSE(range(h));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::Beep));
+    EXPECT_FALSE(rangeOpen(h));
     EXPECT_EQ(g.ship(Side::Tri, 3).select, 0);
     EXPECT_EQ(g.ship(Side::Tri, 3).moveto, 1);
     EXPECT_EQ(ship(h, Side::Tri, 3)->moved, 1);
     const rt::Instance* marker = h.first("obj_Tri3MoveTo");
-    ASSERT_TRUE(marker);
     EXPECT_EQ(marker->x, 190);
     EXPECT_EQ(marker->y, 330);
     EXPECT_NEAR(marker->xscale, 0.3, 1e-12);
-    ASSERT_TRUE(h.first("obj_Ping"));
     EXPECT_EQ(h.first("obj_Ping")->x, 190);
     h.release(0);
     for (int i = 0; i < 200 && g.ship(Side::Tri, 3).moveto == 1; ++i) h.run();
     EXPECT_EQ(g.ship(Side::Tri, 3).moveto, 0);
-    EXPECT_FALSE(h.first("obj_Tri3MoveTo"));
+    EXPECT_FALSE(h.exists("obj_Tri3MoveTo"));
     EXPECT_NEAR(ship(h, Side::Tri, 3)->x, 190, 12);
     EXPECT_EQ(ship(h, Side::Tri, 3)->attacked, 0);
-    EXPECT_FALSE(h.first("obj_Ping"));  // gone after 50 frames
+    EXPECT_FALSE(h.exists("obj_Ping"));  // gone after 50 frames
 }
 
 TEST(Orders, PressBoxIsAStrictHundredPixelBox) {
@@ -83,7 +79,7 @@ TEST(Orders, OneOrderPerShipAndPhaseAndTheSelectionMoves) {
     h.run();
     tapAt(h, ship(h, Side::Tri, 4)->x, ship(h, Side::Tri, 4)->y);  // it has its order: no selection
     EXPECT_EQ(g.ship(Side::Tri, 4).select, 0);
-    EXPECT_FALSE(range(h));
+    EXPECT_FALSE(rangeOpen(h));
 }
 
 TEST(Orders, ASingleLaserInFlightBlocksASelectionADoubleOneDoesNot) {
@@ -132,16 +128,57 @@ TEST(Orders, AttackPhaseHoldArmsTheShotAndPlacesTheAimMarker) {
     h.release(0);
     h.run(13);  // the shot: 15 frames after arming
     ASSERT_EQ(h.count("obj_TriLazer"), 1);
-    EXPECT_TRUE(played(h.log(), "snd_Lazer"));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::Lazer));
     EXPECT_EQ(ship(h, Side::Tri, 1)->attacked, 1);
     h.run(11);
-    EXPECT_FALSE(h.first("obj_TriTarget"));  // it ends 25 frames after its creation
+    EXPECT_FALSE(h.exists("obj_TriTarget"));  // it ends 25 frames after its creation
     h.hold(0, 50, 150);  // Tri 1 has fired: further holds do nothing
     h.run();
     EXPECT_EQ(ship(h, Side::Tri, 1)->alarm(0), -1);
     h.release(0);
     tapAt(h, 50, 450);
     EXPECT_EQ(h.g().ship(Side::Tri, 4).select, 0);
+}
+
+TEST(Orders, ThePingFadesAsItGrowsAndEndsInItsFiftiethStepAtHalfScale) {
+    GameHarness h;
+    startBattle(h);
+    tapAt(h, 50, 350);
+    h.hold(0, 190, 330);
+    h.run();  // the order, with its ping, which takes its first step in the next frame
+    const rt::Instance* ping = h.first("obj_Ping");
+    EXPECT_EQ(ping->xscale, 0);
+    EXPECT_EQ(ping->alpha, 1);
+    h.release(0);
+    h.run(49);
+    ASSERT_EQ(h.find("obj_Ping"), ping);
+    EXPECT_NEAR(ping->xscale, 0.49, 1e-9);
+    EXPECT_NEAR(ping->yscale, 0.49, 1e-9);
+    EXPECT_NEAR(ping->alpha, 0.02, 1e-9);
+    h.world().runFrame({}, nullptr);  // the 50th step, read before the frame's end removes it
+    EXPECT_FALSE(ping->alive());
+    EXPECT_NEAR(ping->xscale, 0.5, 1e-9);
+    h.world().endFrame();
+    EXPECT_FALSE(h.exists("obj_Ping"));
+}
+
+TEST(Orders, TwoShipsHeldInOneFrameAreArmedTwentyFiveFramesApartAsTheOneAimMarkerEnds) {
+    GameHarness h;
+    startBattle(h);
+    h.run(540);
+    ASSERT_EQ(h.g().Player1Attack, 1);
+    h.hold(0, 50, 150);  // Tri 1
+    h.hold(1, 50, 250);  // Tri 2, held on through the marker's life
+    h.run();
+    EXPECT_EQ(ship(h, Side::Tri, 1)->alarm(0), 15);
+    const rt::Instance* marker = h.first("obj_TriTarget");
+    h.run(24);
+    EXPECT_EQ(h.find("obj_TriTarget"), marker) << "the marker lives 25 frames";
+    EXPECT_EQ(ship(h, Side::Tri, 2)->alarm(0), -1);
+    h.run();  // its 25th frame: it ends before the boxes' steps, and Tri 2's box arms
+    EXPECT_EQ(ship(h, Side::Tri, 2)->alarm(0), 15);
+    EXPECT_EQ(h.count("obj_TriTarget"), 1);
+    EXPECT_NE(h.first("obj_TriTarget"), marker);
 }
 
 TEST(Orders, AimMarkerStaysInsideTheField) {

@@ -34,7 +34,6 @@ TEST(PoweredOrders, ABoostedShipsRangeTakesScaleTwoAtItsFirstStepAndKeepsIt) {
         zeppik::GameState& g = h.g();
         g.ship(side, 3).Boost = 1;
         tapOn(h, *ship(h, side, 3));
-        ASSERT_TRUE(range(h, side)) << at;
         EXPECT_NEAR(range(h, side)->xscale, 1.5, 1e-12) << at;  // made, not yet stepped
         h.run();
         EXPECT_NEAR(range(h, side)->xscale, 2, 1e-12) << at;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "tests/support/match.h"
@@ -111,6 +112,31 @@ TEST(Ships, SpeedRampsToTwoInFortyFramesAndTiltFollowsMotion) {
     s->setHspeed(-0.01);
     h.run();
     EXPECT_EQ(s->tilt, -9.9);
+}
+
+TEST(Ships, SpeedValueHoldsAtTwoAndAFlightNeverCoversMoreThanTwoPixelsAFrame) {
+    GameHarness h;
+    startBattle(h);
+    zeppik::Ship* s = ship(h, Side::Tri, 3);  // at (50, 350), one step taken
+    struct Marker : rt::Instance {
+        explicit Marker(rt::KindId k) : rt::Instance(k) {}
+    };
+    Marker& marker = h.world().create<Marker>(650, 350, zeppik::familyKind(zeppik::Family::MoveTo, Side::Tri, 3));
+    marker.sprite = &gameSprites().get("spr_TriMoveTo");
+    marker.xscale = marker.yscale = 0.3;
+    h.g().ship(Side::Tri, 3).moveto = 1;
+    s->moved = 1;
+    double farthest = 0;
+    for (int step = 2; step <= 100; ++step) {
+        const double x = s->x, y = s->y;
+        h.run();
+        farthest = std::max(farthest, std::hypot(s->x - x, s->y - y));
+        if (step == 41 || step == 100) {
+            EXPECT_EQ(s->speedValue, 2) << "step " << step;
+        }
+    }
+    EXPECT_NEAR(farthest, 2, 1e-9);
+    EXPECT_EQ(h.g().ship(Side::Tri, 3).moveto, 1);  // still on its way: 600 px take longer
 }
 
 TEST(Ships, ShrinkAndGrowBetweenTheirBoundsWithTheDrawnSizeOneFrameBehind) {

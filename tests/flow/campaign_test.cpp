@@ -22,8 +22,8 @@ void pressAndLift(GameHarness& h, double x, double y) {
 
 // Runs until the level is built (its backdrop stands) or `limit` frames have passed.
 bool runToBattle(GameHarness& h, int limit = 1000) {
-    for (int f = 0; f < limit && !h.first("obj_Background"); ++f) h.run();
-    return h.first("obj_Background") != nullptr;
+    for (int f = 0; f < limit && !h.exists("obj_Background"); ++f) h.run();
+    return h.exists("obj_Background");
 }
 
 // A double laser laid on every living Cir ship: each ship's own handler destroys it (the
@@ -55,8 +55,8 @@ TEST(Campaign, PlaysFromThePilotGridThroughAllTwentyOneLevelsToTheTitle) {
         }
         ASSERT_EQ(h.g().victory, 1) << "level " << level;
         if (level == 21) break;
-        for (int f = 0; f < 300 && h.first("obj_Background"); ++f) h.run();  // the outcome wait
-        ASSERT_FALSE(h.first("obj_Background"));
+        for (int f = 0; f < 300 && h.exists("obj_Background"); ++f) h.run();  // the outcome wait
+        ASSERT_FALSE(h.exists("obj_Background"));
         if (h.g().Level[std::size_t(level)] == 1) --level;  // both fleets fell: the same level again
     }
     // The final blasts, the closing sequence and its last page.

@@ -31,23 +31,23 @@ TEST(Dispatcher, CampaignVictoryShowsTheNextCardThenBuildsIt) {
     h.run();  // V+1: the dispatcher sees it and arms alarm 1
     EXPECT_EQ(h.first("obj_Phazes")->alarm(1), 1);
     h.run();  // V+2: the click, alarm 0 in 200 frames and the build in 400
-    EXPECT_TRUE(played(h.log(), "snd_Click"));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::Click));
     EXPECT_EQ(h.first("obj_LevelSelect")->alarm(1), 400);
     h.runTo(v + 201);
-    ASSERT_TRUE(h.first("obj_Background"));
+    ASSERT_TRUE(h.exists("obj_Background"));
     EXPECT_EQ(h.first("obj_Phazes")->alarm(0), 1);
     h.run();  // V+202: the reset, the advance
-    EXPECT_FALSE(h.first("obj_Background"));
-    EXPECT_FALSE(h.first("obj_Tri1"));
+    EXPECT_FALSE(h.exists("obj_Background"));
+    EXPECT_FALSE(h.exists("obj_Tri1"));
     EXPECT_EQ(h.g().Level[7], 0);
     EXPECT_EQ(h.g().Level[8], 1);
     EXPECT_EQ(h.g().victory, 0);
     EXPECT_EQ(h.first("obj_LevelSelect")->alpha, 1);
     EXPECT_EQ(h.first("obj_LevelSelect")->alarm(1), 200);
     h.runTo(v + 401);
-    EXPECT_FALSE(h.first("obj_Background"));
+    EXPECT_FALSE(h.exists("obj_Background"));
     h.run();
-    ASSERT_TRUE(h.first("obj_Background"));
+    ASSERT_TRUE(h.exists("obj_Background"));
     EXPECT_EQ(h.first("obj_LevelSelect")->alpha, 0);
     EXPECT_EQ(ship(h, Side::Tri, 1)->x, 200);  // level 8's inner columns
 }
@@ -95,8 +95,8 @@ TEST(Dispatcher, OutcomesReturnToTheTitleAsTheModeSays) {
         EXPECT_EQ(std::count(events.begin(), events.end(), "advert shown"), c.adverts) << c.what;
         EXPECT_EQ(h.count("obj_TitleScreen"), c.title ? 1 : 0) << c.what;
         EXPECT_EQ(h.count("obj_LevelSelect"), c.title ? 0 : 1) << c.what;
-        EXPECT_FALSE(h.first("obj_Phazes")) << c.what;
-        EXPECT_FALSE(h.first("obj_Tri3")) << c.what;
+        EXPECT_FALSE(h.exists("obj_Phazes")) << c.what;
+        EXPECT_FALSE(h.exists("obj_Tri3")) << c.what;
         EXPECT_EQ(h.g().victory + h.g().defeat, 0) << c.what;
     }
 }
@@ -112,11 +112,11 @@ TEST(Dispatcher, BothFleetsDownInACampaignPlaysTheSameLevelAgain) {
     EXPECT_EQ(soundCalls(h.log()), music);
     EXPECT_EQ(h.g().Level[5], 1);
     EXPECT_EQ(h.first("obj_LevelSelect")->alpha, 0);  // the flag stays at 0 through this card
-    EXPECT_FALSE(h.first("obj_Background"));
+    EXPECT_FALSE(h.exists("obj_Background"));
     h.run(199);
-    EXPECT_FALSE(h.first("obj_Background"));
+    EXPECT_FALSE(h.exists("obj_Background"));
     h.run();
-    EXPECT_TRUE(h.first("obj_Background"));
+    EXPECT_TRUE(h.exists("obj_Background"));
     EXPECT_EQ(ship(h, Side::Cir, 2)->alpha, 1);
 }
 

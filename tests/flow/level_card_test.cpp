@@ -1,7 +1,6 @@
 // The level catalogue: the card, the one-frame build and the formations.
 #include <gtest/gtest.h>
 
-#include "flow/levels.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;
@@ -38,9 +37,9 @@ TEST(LevelCard, ShowsForOneHundredFramesThenBuildsTheLevelInOneFrame) {
     EXPECT_EQ(card.texts, std::vector<std::string>{"Level 7@530,300"});
     EXPECT_EQ(h.first("obj_LevelSelect")->alpha, 1);
     h.runTo(first + 98);
-    EXPECT_FALSE(h.first("obj_Background"));
+    EXPECT_FALSE(h.exists("obj_Background"));
     h.run();  // the card's 100th frame: the build
-    EXPECT_TRUE(played(h.log(), "snd_NextRound"));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::NextRound));
     EXPECT_EQ(h.first("obj_LevelSelect")->alpha, 0);
     for (const char* kind : {"obj_Background", "obj_Planet", "obj_Moon", "obj_Phazes", "obj_Timer"})
         EXPECT_EQ(h.count(kind), 1) << kind;
@@ -64,7 +63,7 @@ TEST(LevelCard, SilentBuildWhenSoundIsOff) {
     h.g().Sound = 2;
     startBattle(h);
     EXPECT_TRUE(h.log().sounds.empty());
-    EXPECT_TRUE(h.first("obj_Background"));
+    EXPECT_TRUE(h.exists("obj_Background"));
 }
 
 TEST(LevelCard, FleetsStandAtTheirFormationPosts) {
@@ -85,10 +84,24 @@ TEST(LevelCard, FleetsStandAtTheirFormationPosts) {
         GameHarness h;
         startBattle(h, {.level = c.level});
         const zeppik::Ship* s = ship(h, c.side, c.slot);
-        ASSERT_TRUE(s) << "level " << c.level;
         EXPECT_EQ(s->x, c.x) << "level " << c.level << " slot " << c.slot;
         EXPECT_EQ(s->y, c.y) << "level " << c.level << " slot " << c.slot;
-        EXPECT_EQ(h.first("obj_Planet")->x, zeppik::levelRow(c.level).planet.x);
+    }
+}
+
+TEST(LevelCard, ThePlanetStandsAtItsLevelsPoint) {
+    // Levels 15 and 21 put it below the field.
+    const std::pair<double, double> points[] = {
+        {600, 360}, {900, 550}, {640, 650}, {600, 350}, {640, 360}, {900, 650}, {600, 350},
+        {900, 650}, {600, 500}, {900, 650}, {900, 650}, {900, 650}, {640, 360}, {640, 360},
+        {300, 800}, {900, 650}, {900, 650}, {900, 650}, {900, 650}, {900, 650}, {600, 1200},
+    };
+    for (int level = 1; level <= 21; ++level) {
+        GameHarness h;
+        buildNow(h, level);
+        EXPECT_EQ(h.count("obj_Planet"), 1) << level;
+        EXPECT_EQ(h.first("obj_Planet")->x, points[level - 1].first) << level;
+        EXPECT_EQ(h.first("obj_Planet")->y, points[level - 1].second) << level;
     }
 }
 
@@ -111,6 +124,6 @@ TEST(LevelCard, PlanetAndMoonByLevel) {
         EXPECT_EQ(moon->y, c.moonY) << c.level;
         EXPECT_NEAR(moon->xscale, c.moonScale, 1e-12) << c.level;
         h.first("obj_Planet")->destroy();  // the planet takes its moon along
-        EXPECT_FALSE(h.first("obj_Moon"));
+        EXPECT_FALSE(h.exists("obj_Moon"));
     }
 }

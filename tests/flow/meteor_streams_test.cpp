@@ -128,7 +128,7 @@ TEST(MeteorStreams, FirstWavesComeInTheFrameAfterTheBuild) {
 void winAndRunToTheReset(GameHarness& h) {
     destroyFleet(h, Side::Cir);
     h.run(203);
-    ASSERT_FALSE(h.first("obj_Background"));
+    ASSERT_FALSE(h.exists("obj_Background"));
 }
 
 TEST(MeteorStreams, APendingTimerRunsTheNextLevelsBranchDuringItsCard) {
@@ -155,12 +155,12 @@ TEST(MeteorStreams, APendingTimerRunsTheNextLevelsBranchDuringItsCard) {
         ASSERT_EQ(h.g().Level[8], 1);
         auto* catalogue = h.first<zeppik::LevelSelect>("obj_LevelSelect");
         h.run(199);  // to the frame before the build
-        ASSERT_FALSE(h.first("obj_Background"));
+        ASSERT_FALSE(h.exists("obj_Background"));
         const int made = h.count("obj_Meteor1");
         EXPECT_TRUE(made == 4 || made == 8) << made;
         EXPECT_EQ(h.count("obj_BackgroundMeteor"), 0);
         h.run();  // the build keeps them
-        ASSERT_TRUE(h.first("obj_Background"));
+        ASSERT_TRUE(h.exists("obj_Background"));
         EXPECT_EQ(h.count("obj_Meteor1"), made);
         // Level 7's alarm-11 timer, still pending, finds no branch in level 8 and stops.
         const int background = h.count("obj_BackgroundMeteor");
@@ -186,7 +186,7 @@ TEST(MeteorStreams, AnOutcomeDoesNotStopTheStreamAndItsMeteorsStandStill) {
     ASSERT_TRUE(newest);
     EXPECT_EQ(newest->x, 1240);  // frozen where the wave put it
     EXPECT_GT(catalogue->alarm(11), 0);  // and it goes on
-    while (h.first("obj_Background")) h.run();
+    while (h.exists("obj_Background")) h.run();
     EXPECT_EQ(h.count("obj_Meteor1"), 0);  // the match reset removed what the waves made
 }
 

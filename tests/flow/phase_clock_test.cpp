@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "base/kinds.h"
 #include "flow/phase_clock.h"
 #include "tests/support/match.h"
@@ -30,7 +32,7 @@ TEST(PhaseClock, TicksEverySixtyFramesAndSwitchesBothSidesEvery540) {
     ship(h, Side::Tri, 2)->speedValue = 1.5;
     h.run();  // the 540th: the tick to 0 and the switch in the same frame
     EXPECT_EQ(clock(h).timer, 9);
-    EXPECT_TRUE(played(h.log(), "snd_NextRound"));
+    EXPECT_TRUE(played(h.log(), zeppik::Snd::NextRound));
     EXPECT_EQ(g.Player1Movement, 0);
     EXPECT_EQ(g.Player2Movement, 0);
     EXPECT_EQ(g.Player1Attack, 1);
@@ -83,6 +85,58 @@ TEST(PhaseClock, RealTimeHasNoDialNoTickAndNoSwitch) {
     EXPECT_EQ(h.g().Player1Movement, 1);
     EXPECT_EQ(h.g().Player2Movement, 1);
     EXPECT_EQ(clock(h).alarm(1), -1);
+}
+
+TEST(PhaseClock, AnOutcomeStopsTheDialForGoodAlsoThroughTheClosingSequence) {
+    struct Case {
+        const char* what;
+        int level;
+        bool attackPhase;
+        int dial;  // what the dial shows when the outcome comes, halfway through the tick
+        bool triDown, cirDown;
+    };
+    const Case cases[] = {
+        {"victory at 5", 1, false, 5, false, true},
+        {"defeat at 1", 1, false, 1, true, false},
+        {"both, attack phase at 5", 1, true, 5, true, true},
+        {"victory, attack phase at 1", 1, true, 1, false, true},
+        {"level 21 won at 5", 21, false, 5, false, false},
+        {"level 21 won at 1", 21, false, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        GameHarness h;
+        startBattle(h, c.level == 21 ? MatchSetup{.level = 21} : kQuiet);
+        const zeppik::GameState& g = h.g();
+        while (g.Player1Attack != (c.attackPhase ? 1 : 0) || clock(h).timer != c.dial) h.run();
+        h.run(30);
+        ASSERT_EQ(clock(h).timer, c.dial) << c.what;
+        if (c.level == 21) {
+            ship(h, Side::Cir, 1)->destroyed = 1;  // as its killing hit leaves it
+        } else {
+            // Without the dispatcher no reset follows, so the clock outlives the outcome's wait.
+            h.world().each(zeppik::objectKind("obj_Phazes"), [](rt::Instance& i) { i.destroy(); });
+            if (c.triDown) destroyFleet(h, Side::Tri);
+            if (c.cirDown) destroyFleet(h, Side::Cir);
+        }
+        const std::array<int, 4> phase = {g.Player1Movement, g.Player1Attack, g.Player2Movement, g.Player2Attack};
+        int frames = 0;
+        for (; frames < 600 || (c.level == 21 && g.GameOver == 0 && frames < 5000); ++frames) {
+            h.run();
+            const std::array<int, 4> now = {g.Player1Movement, g.Player1Attack, g.Player2Movement, g.Player2Attack};
+            const bool still = now == phase && clock(h).timer == c.dial && !played(h.log(), zeppik::Snd::NextRound);
+            if (!still) {
+                ADD_FAILURE() << c.what << ": the dial moved on in frame " << frames << " after the outcome, showing "
+                              << clock(h).timer;
+                break;
+            }
+        }
+        EXPECT_EQ(g.victory, c.cirDown || c.level == 21 ? 1 : 0) << c.what;
+        EXPECT_EQ(g.defeat, c.triDown ? 1 : 0) << c.what;
+        EXPECT_EQ(clock(h).alarm(PhaseClock::kTickAlarm), -1) << c.what;
+        if (c.level == 21) {
+            EXPECT_EQ(g.GameOver, 1) << c.what << ": the last page was reached";
+        }
+    }
 }
 
 TEST(PhaseClock, JudgesFollowTheShipsOpacity) {

@@ -128,7 +128,6 @@ TEST(TouchAreas, TheLockedLevelsFaceIsItsTouchArea) {
     s.openMainMenu();
     s.choose(kTwoPlayerY);
     const rt::Instance* locked = s.h.first("obj_Level21");
-    ASSERT_TRUE(locked);
     const Face face{900 - 103 + 0.6, 510 - 27 + 0.8, 900 - 103 + 180 - 0.6, 510 - 27 + 45.2, 22.2};
     for (const Point& p : face.probes())
         EXPECT_EQ(s.h.world().containsPoint(*locked, p.x, p.y), p.inside) << p.x << ", " << p.y;

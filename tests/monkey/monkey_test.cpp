@@ -50,7 +50,9 @@ void checkInvariants(GameHarness& h) {
         for (int slot = 1; slot <= zeppik::kShipsPerSide; ++slot) {
             selected += g.ship(side, slot).select;
             ASSERT_LE(h.world().count(zeppik::familyKind(zeppik::Family::MoveTo, side, slot)), 1) << "slot " << slot;
-            if (const zeppik::Ship* s = ship(h, side, slot)) ASSERT_TRUE(s->alpha == 0 || s->alpha == 1);
+            if (const zeppik::Ship* s = findShip(h, side, slot)) {
+                ASSERT_TRUE(s->alpha == 0 || s->alpha == 1);
+            }
         }
         ASSERT_LE(selected, 1);
     }

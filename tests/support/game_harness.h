@@ -1,6 +1,7 @@
 #pragma once
 // Drives the real game headless, frame by frame, with scripted touches and keys.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,18 @@ inline std::vector<std::string> soundCalls(const rt::FrameLog& log) {
                                                                     : "stop ") +
                       c.sound);
     return out;
+}
+
+// A lookup that had to find an object found none. GoogleTest reports the exception as the
+// failure of the running test, with the kind in its message, where a null pointer would crash.
+struct Missing : std::runtime_error {
+    explicit Missing(const std::string& kind) : std::runtime_error("no " + kind + " in the world") {}
+};
+
+template <class T>
+T* mustFind(T* found, rt::KindId kind) {
+    if (!found) throw Missing(rt::kindName(kind));
+    return found;
 }
 
 class GameHarness {
@@ -62,9 +75,17 @@ public:
     void unpress(rt::Key k) { pending_.push_back({rt::InputEvent::Type::KeyRelease, 0, 0, 0, k}); }
     void resume() { pending_.push_back({rt::InputEvent::Type::Resume}); }
 
-    rt::Instance* first(const std::string& kind) { return world().first(zeppik::objectKind(kind)); }
-    template <class T>
-    T* first(const std::string& kind) { return world().first<T>(zeppik::objectKind(kind)); }
+    // The first instance of a kind that must be there: none fails the test, naming the kind.
+    template <class T = rt::Instance>
+    T* first(rt::KindId kind) { return mustFind(find<T>(kind), kind); }
+    template <class T = rt::Instance>
+    T* first(const std::string& kind) { return first<T>(zeppik::objectKind(kind)); }
+    // The first instance of a kind that may be absent: nullptr then.
+    template <class T = rt::Instance>
+    T* find(rt::KindId kind) { return world().first<T>(kind); }
+    template <class T = rt::Instance>
+    T* find(const std::string& kind) { return find<T>(zeppik::objectKind(kind)); }
+    bool exists(const std::string& kind) { return find(kind) != nullptr; }
     int count(const std::string& kind) { return world().count(zeppik::objectKind(kind)); }
     // What the last frame run asked for.
     const rt::FrameLog& log() const { return lastLog_; }

@@ -1,6 +1,7 @@
 #pragma once
 // Starting a match straight from a test, as the title screen's match start does.
 #include "base/kinds.h"
+#include "base/sounds.h"
 #include "flow/level_select.h"
 #include "fleet/ship.h"
 #include "tests/support/game_harness.h"
@@ -56,17 +57,23 @@ inline int powerUps(GameHarness& h) {
     return n;
 }
 
+// A ship that must be there (a missing one fails the test), and one that may be absent.
 inline zeppik::Ship* ship(GameHarness& h, zeppik::Side side, int slot) {
-    return h.world().first<zeppik::Ship>(zeppik::Ship::kindOf(side, slot));
+    return h.first<zeppik::Ship>(zeppik::Ship::kindOf(side, slot));
+}
+inline zeppik::Ship* findShip(GameHarness& h, zeppik::Side side, int slot) {
+    return h.find<zeppik::Ship>(zeppik::Ship::kindOf(side, slot));
 }
 
 inline void destroyFleet(GameHarness& h, zeppik::Side side) {
     for (int slot = 1; slot <= zeppik::kShipsPerSide; ++slot) ship(h, side, slot)->alpha = 0;
 }
 
-inline bool played(const rt::FrameLog& log, const std::string& sound) {
+// Whether the frame played the sound; named from the sound table, so a misspelt sound
+// cannot pass a check that it was not played.
+inline bool played(const rt::FrameLog& log, zeppik::Snd sound) {
     for (const auto& s : log.sounds)
-        if (s.sound == sound && s.op == rt::SoundCall::Op::Play) return true;
+        if (s.sound == zeppik::soundName(sound) && s.op == rt::SoundCall::Op::Play) return true;
     return false;
 }
 
