@@ -324,7 +324,9 @@ TEST(Meteors, ShipsDieOnMeteorsExceptGrownShipsOnSmallOnes) {
         EXPECT_EQ(played(h.log(), zeppik::Snd::Explosion), c.shipDies || c.meteorBreaks) << c.what;
         EXPECT_EQ(meteorExplosions(h.log()), c.meteorBreaks ? 1 : 0) << c.what;
         EXPECT_EQ(h.count(c.large ? "obj_Meteor1" : "obj_Meteor2"), c.meteorBreaks ? 0 : 1) << c.what;
-        if (c.shipDies) EXPECT_EQ(powerUps(h), 1) << c.what;
+        if (c.shipDies) {
+            EXPECT_EQ(powerUps(h), 1) << c.what;
+        }
     }
 }
 
@@ -341,7 +343,9 @@ TEST(Meteors, ComputerLasersAimAtTheFirstSmallMeteorWithinAHundredPixels) {
         h.world().create<SmallMeteor>(700 + c.dx, 360 + c.dy);
         Laser& laser = h.world().create<Laser>(700, 360, LaserKind::AI);
         EXPECT_EQ(laser.target == "obj_Meteor2", c.aims) << c.dx << "," << c.dy;
-        if (!c.aims) EXPECT_TRUE(laser.target.starts_with("obj_Tri")) << laser.target;
+        if (!c.aims) {
+            EXPECT_TRUE(laser.target.starts_with("obj_Tri")) << laser.target;
+        }
     }
 }
 

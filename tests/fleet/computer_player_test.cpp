@@ -69,7 +69,7 @@ TEST(ComputerPlayer, MovesOnItsMoveTickAndFiresOnItsAttackTickOncePerPhase) {
         wantShot[std::size_t(slot)] = ship(h, Side::Cir, slot)->attacktimer;
     }
     EXPECT_EQ(h.g().Player2Movement, 1);
-    for (int f = 0; f < 541 && h.g().Player1Movement == 0 || f == 0; ++f) {
+    for (int f = 0; (f < 541 && h.g().Player1Movement == 0) || f == 0; ++f) {
         h.run();
         for (int slot = 1; slot <= 5; ++slot) {
             const zeppik::Ship* s = ship(h, Side::Cir, slot);
