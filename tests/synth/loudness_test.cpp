@@ -80,6 +80,45 @@ TEST(LoudnessMeter, FindsWhereTheEnergyLiesAndTheStartingNote) {
     EXPECT_EQ(loudness::nearestNote(220.0), -12);
 }
 
+TEST(LoudnessMeter, TheSmallSpeakerCutIsAFourthOrderButterworthAt300Hz) {
+    // |H|^2 = 1 / (1 + (300 / f)^8): half the energy at 300 Hz, 1/257 an octave under, next to
+    // nothing lost two octaves over.
+    struct Case {
+        double hz, lossDb, within;
+    };
+    const Case cases[] = {
+        {300, 3.01, 0.05},
+        {150, 24.10, 0.1},
+        {1200, 0.0, 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hz);
+        EXPECT_NEAR(loudness::highpassLoss(tone(c.hz, 0.5, 2.0), 300, true), c.lossDb, c.within);
+    }
+    // Equal energy at 150 Hz and 1.2 kHz: the low half is lost, 3 dB. As an effect, with its
+    // edges and the silence after it, the same within a tenth.
+    auto mixed = tone(150, 0.3, 2.0);
+    const auto high = tone(1200, 0.3, 2.0);
+    for (std::size_t i = 0; i < mixed.size(); ++i) mixed[i] += high[i];
+    EXPECT_NEAR(loudness::highpassLoss(mixed, 300, true), 3.0, 0.05);
+    EXPECT_NEAR(loudness::highpassLoss(mixed, 300, false), 3.0, 0.1);
+}
+
+TEST(LoudnessMeter, BandEnergyAtAnOnsetAndWhatAnotherSoundAddsThere) {
+    // A tone's octave is centred on it; a tone ten times quieter (-20 dB) inside it adds a
+    // hundredth of the energy; one outside it adds nothing.
+    const auto a = tone(2000, 0.5, 0.2);
+    const loudness::Band band = loudness::onsetBand(a, 0.04);
+    EXPECT_NEAR(band.lo, 2000 / std::sqrt(2.0), 10);
+    EXPECT_NEAR(band.hi, 2000 * std::sqrt(2.0), 20);
+    const std::size_t n = static_cast<std::size_t>(0.04 * kRate);
+    EXPECT_GT(loudness::bandEnergy(a, 0, n, band.lo, band.hi), 1e4 * loudness::bandEnergy(a, 0, n, 4000, 8000));
+    EXPECT_NEAR(loudness::bandRise(a, tone(2500, 0.05, 0.2), 1.0, 0.04, band), 10 * std::log10(1.01), 0.01);
+    EXPECT_NEAR(loudness::bandRise(a, tone(500, 0.5, 0.2), 1.0, 0.04, band), 0.0, 0.01);
+    // An equal tone inside it at gain 2 brings four times the tone's energy: 1 + 4, +7 dB.
+    EXPECT_NEAR(loudness::bandRise(a, tone(2500, 0.5, 0.2), 2.0, 0.04, band), 10 * std::log10(5.0), 0.1);
+}
+
 // The game's sounds as the mixer plays one of each: rendered, at the mixer's gain.
 class SoundBalance : public ::testing::Test {
 protected:
