@@ -163,6 +163,74 @@ inline double startPitch(const std::vector<float>& s, double seconds) {
     return (double(best) + offset) * kRate / size;
 }
 
+// A high-pass of 24 dB an octave (fourth-order Butterworth, two second-order sections) at hz:
+// what a phone's or a laptop's small speaker leaves of a sound.
+inline std::vector<Biquad> speakerHighpass(double hz, double rate) {
+    std::vector<Biquad> sections;
+    const double k = std::tan(kPi * hz / rate);
+    for (const double q : {1.0 / (2.0 * std::cos(kPi / 8.0)), 1.0 / (2.0 * std::cos(3.0 * kPi / 8.0))}) {
+        const double a0 = 1.0 + k / q + k * k;
+        sections.push_back({1.0 / a0, -2.0 / a0, 1.0 / a0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0});
+    }
+    return sections;
+}
+
+// The energy the sound loses through speakerHighpass(hz), in dB. A loop is run through twice,
+// its first pass only warming the filter; an effect is followed by silence for its ringing.
+inline double highpassLoss(const std::vector<float>& s, double hz, bool loop) {
+    std::vector<Biquad> filter = speakerHighpass(hz, kRate);
+    auto step = [&](double x) {
+        for (Biquad& b : filter) x = b.step(x);
+        return x;
+    };
+    if (loop)
+        for (const float v : s) step(v);
+    double in = 0.0, out = 0.0;
+    for (const float v : s) {
+        const double y = step(v);
+        in += double(v) * v;
+        out += y * y;
+    }
+    if (!loop)
+        for (std::size_t i = 0; i < static_cast<std::size_t>(0.2 * kRate); ++i) {
+            const double y = step(0.0);
+            out += y * y;
+        }
+    return 10.0 * std::log10(std::max(in, 1e-30) / std::max(out, 1e-30));
+}
+
+// The energy of s[from, from + n) between lo and hi Hz, Hann-windowed (comparable between
+// windows of one length only).
+inline double bandEnergy(const std::vector<float>& s, std::size_t from, std::size_t n, double lo, double hi) {
+    const std::vector<double> p = powerSpectrum(s, from, n, true);
+    const double binHz = kRate / double(2 * (p.size() - 1));
+    double e = 0.0;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        if (double(i) * binHz >= lo && double(i) * binHz < hi) e += p[i];
+    return e;
+}
+
+// The octave centred on a sound's strongest pitch over its first `seconds`: where it is heard
+// as it starts.
+struct Band {
+    double lo, hi;
+};
+inline Band onsetBand(const std::vector<float>& s, double seconds) {
+    const double hz = startPitch(s, seconds);
+    return {hz / std::sqrt(2.0), hz * std::sqrt(2.0)};
+}
+
+// What `other`, started at the same moment as s and played at `gain`, adds to the energy in
+// `band` over the first `seconds` of s, in dB: the mix's against s's alone. Under 3 dB, s stays
+// above the other there.
+inline double bandRise(const std::vector<float>& s, const std::vector<float>& other, double gain, double seconds,
+                       Band band) {
+    const auto n = static_cast<std::size_t>(seconds * kRate);
+    std::vector<float> mix(s);
+    for (std::size_t i = 0; i < mix.size() && i < other.size(); ++i) mix[i] += static_cast<float>(gain * other[i]);
+    return 10.0 * std::log10(bandEnergy(mix, 0, n, band.lo, band.hi) / bandEnergy(s, 0, n, band.lo, band.hi));
+}
+
 // A frequency as the nearest note, in semitones from A4.
 inline int nearestNote(double hz) { return static_cast<int>(std::lround(12.0 * std::log2(hz / 440.0))); }
 

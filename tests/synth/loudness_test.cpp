@@ -80,6 +80,45 @@ TEST(LoudnessMeter, FindsWhereTheEnergyLiesAndTheStartingNote) {
     EXPECT_EQ(loudness::nearestNote(220.0), -12);
 }
 
+TEST(LoudnessMeter, TheSmallSpeakerCutIsAFourthOrderButterworthAt300Hz) {
+    // |H|^2 = 1 / (1 + (300 / f)^8): half the energy at 300 Hz, 1/257 an octave under, next to
+    // nothing lost two octaves over.
+    struct Case {
+        double hz, lossDb, within;
+    };
+    const Case cases[] = {
+        {300, 3.01, 0.05},
+        {150, 24.10, 0.1},
+        {1200, 0.0, 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hz);
+        EXPECT_NEAR(loudness::highpassLoss(tone(c.hz, 0.5, 2.0), 300, true), c.lossDb, c.within);
+    }
+    // Equal energy at 150 Hz and 1.2 kHz: the low half is lost, 3 dB. As an effect, with its
+    // edges and the silence after it, the same within a tenth.
+    auto mixed = tone(150, 0.3, 2.0);
+    const auto high = tone(1200, 0.3, 2.0);
+    for (std::size_t i = 0; i < mixed.size(); ++i) mixed[i] += high[i];
+    EXPECT_NEAR(loudness::highpassLoss(mixed, 300, true), 3.0, 0.05);
+    EXPECT_NEAR(loudness::highpassLoss(mixed, 300, false), 3.0, 0.1);
+}
+
+TEST(LoudnessMeter, BandEnergyAtAnOnsetAndWhatAnotherSoundAddsThere) {
+    // A tone's octave is centred on it; a tone ten times quieter (-20 dB) inside it adds a
+    // hundredth of the energy; one outside it adds nothing.
+    const auto a = tone(2000, 0.5, 0.2);
+    const loudness::Band band = loudness::onsetBand(a, 0.04);
+    EXPECT_NEAR(band.lo, 2000 / std::sqrt(2.0), 10);
+    EXPECT_NEAR(band.hi, 2000 * std::sqrt(2.0), 20);
+    const std::size_t n = static_cast<std::size_t>(0.04 * kRate);
+    EXPECT_GT(loudness::bandEnergy(a, 0, n, band.lo, band.hi), 1e4 * loudness::bandEnergy(a, 0, n, 4000, 8000));
+    EXPECT_NEAR(loudness::bandRise(a, tone(2500, 0.05, 0.2), 1.0, 0.04, band), 10 * std::log10(1.01), 0.01);
+    EXPECT_NEAR(loudness::bandRise(a, tone(500, 0.5, 0.2), 1.0, 0.04, band), 0.0, 0.01);
+    // An equal tone inside it at gain 2 brings four times the tone's energy: 1 + 4, +7 dB.
+    EXPECT_NEAR(loudness::bandRise(a, tone(2500, 0.5, 0.2), 2.0, 0.04, band), 10 * std::log10(5.0), 0.1);
+}
+
 // The game's sounds as the mixer plays one of each: rendered, at the mixer's gain.
 class SoundBalance : public ::testing::Test {
 protected:
@@ -118,7 +157,7 @@ protected:
     std::map<std::string, std::vector<float>> cache_;
 };
 
-#define JINGLES {"snd_Victory", "snd_Defeat", "snd_NextRound"}
+#define JINGLES {"snd_Victory", "snd_Defeat"}
 #define COMBAT {"snd_Explosion", "snd_Lazer", "snd_ShieldBreak"}
 #define UI {"snd_Click", "snd_Select", "snd_Beep"}
 #define PICKUPS {"snd_BoostPickup", "snd_ShieldPickup", "snd_Repulser", "snd_Shrink", "snd_Grow"}
@@ -137,6 +176,15 @@ TEST_F(SoundBalance, JinglesAreTheLoudest) {
     // The closing gong rings over the credits music: above the battle, just under the jingles.
     EXPECT_GT(loudness("snd_Vornic"), loudest(COMBAT) + 1.0);
     EXPECT_LT(loudness("snd_Vornic"), loudest(JINGLES));
+}
+
+TEST_F(SoundBalance, ThePhaseChimeSitsUnderTheJinglesAndOverTheBattle) {
+    // It rings at every phase switch, so it stays 3 LU or more under each jingle, but it still
+    // marks the switch over a fight.
+    const double chime = loudness("snd_NextRound");
+    EXPECT_LE(chime, quietest(JINGLES) - 3.0);
+    EXPECT_GT(chime, loudest(COMBAT));
+    EXPECT_LT(chime, loudness("snd_Vornic"));
 }
 
 TEST_F(SoundBalance, UiSoundsAreQuieterThanTheBattle) {
@@ -163,6 +211,35 @@ TEST_F(SoundBalance, BattleSoundsStandAboveTheMusic) {
         EXPECT_LT(loudness::integratedLoop(played(music)), loudness("snd_Explosion") - 6.0);
         EXPECT_LT(loudness(music), loudness("snd_Lazer") - 2.0);  // its loudest moment too
     }
+}
+
+TEST_F(SoundBalance, EachMusicLoopKeepsItsBodyOnASmallSpeaker) {
+    // A phone's or a laptop's speaker plays little under 300 Hz: through a 24 dB/octave cut
+    // there, each loop keeps all but 2.5 dB of its energy; but it keeps a bass for bigger
+    // speakers, which carries a dB or more.
+    for (const char* music : {"snd_Music", "snd_Credits"}) {
+        SCOPED_TRACE(music);
+        const double loss = loudness::highpassLoss(played(music), 300, true);
+        EXPECT_LE(loss, 2.5);
+        EXPECT_GT(loss, 1.0);
+    }
+}
+
+TEST_F(SoundBalance, ALaserKeepsItsOwnBandOverExplosionsStartedWithIt) {
+    // Every laser ends in an explosion, so in a fight the two start together. Over the laser's
+    // first 40 ms, in the octave round its first pitch, an explosion started with it (or four
+    // in one frame, merged into one louder play) adds less than the laser has there itself:
+    // under 3 dB. One explosion adds under 1.5 dB: the laser stands some 4 dB or more above it.
+    const auto& laser = played("snd_Lazer");
+    const auto& boom = played("snd_Explosion");
+    const loudness::Band band = loudness::onsetBand(laser, 0.04);
+    const double four = double(rt::sdl::SdlAudio::mergedVolume(4)) / rt::sdl::SdlAudio::kEffectVolume;
+    ASSERT_GT(four, 1.2);  // four plays are heard louder than one
+    EXPECT_LT(loudness::bandRise(laser, boom, 1.0, 0.04, band), 1.5);
+    EXPECT_LT(loudness::bandRise(laser, boom, four, 0.04, band), 3.0);
+    // Its onset lies in the bright band a laser should: between 1.5 and 6 kHz.
+    EXPECT_GT(band.lo * std::sqrt(2.0), 1500.0);
+    EXPECT_LT(band.hi / std::sqrt(2.0), 6000.0);
 }
 
 TEST_F(SoundBalance, TheExplosionsBodyIsWhereAPhonePlaysIt) {
@@ -198,6 +275,17 @@ TEST_F(SoundBalance, UiSoundsAreEachDistinct) {
                 << "notes " << noteA << " and " << noteB << ", lengths " << lengthA << " and " << lengthB;
         }
     }
+}
+
+TEST_F(SoundBalance, TheClickPeaksWellUnderTheLimiterYetIsHeardWithTheOtherUiSounds) {
+    // The limiter leaves alone what stays under -6 dBFS; the click peaks 4 dB under that, room
+    // for the menu music under it, so a press does not dip the music. It is the quietest UI
+    // sound, but still within 6 LU of the others, so it is heard with them.
+    const float click = loudness::peak(played("snd_Click"));
+    EXPECT_LE(20 * std::log10(click), -10.0);
+    EXPECT_LT(click + loudness::peak(played("snd_Music")), 0.5f);
+    EXPECT_LE(loudness("snd_Click"), quietest({"snd_Select", "snd_Beep"}));
+    EXPECT_GT(loudness("snd_Click"), loudest({"snd_Select", "snd_Beep"}) - 6.0);
 }
 
 TEST_F(SoundBalance, TheClickIsATransient) {
