@@ -23,6 +23,7 @@ struct KindInfo {
     Side side = Side::Tri;  // family members only
     int slot = 0;           // 1 to 5, family members only
     Reset reset = Reset::Keeps;
+    std::vector<std::string> sprites;  // what it draws with, its own image first
     rt::KindId id = -1;
 };
 
@@ -34,6 +35,10 @@ const std::vector<KindInfo>& kindTable();
 // std::logic_error; kinds kept in statics are looked up at start-up, so a misspelt one stops
 // the game before its first frame.
 rt::KindId objectKind(std::string_view name);
+
+// The n-th sprite the kind draws with, in its row's order (0: its own image). One the row
+// does not give is a programming error and throws std::logic_error.
+const std::string& kindSprite(rt::KindId id, std::size_t n = 0);
 
 // A member of a per-ship family: familyKind(Family::Shield, Side::Cir, 4) is obj_Cir4Shield.
 rt::KindId familyKind(Family family, Side side, int slot);

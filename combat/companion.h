@@ -31,10 +31,6 @@ protected:
         const Ship* s = ship();
         return !s || s->alpha == 0;
     }
-    // The image of its side: spr_Tri<stem> or spr_Cir<stem>.
-    const rt::Sprite& sideSprite(const char* stem) const {
-        return world().sprite(std::string("spr_") + sideName(side_) + stem);
-    }
 
 private:
     Side side_;

@@ -7,7 +7,7 @@ namespace zeppik {
 void DCannonRing::onCreate() {
     xscale = yscale = 0;
     alpha = 1;
-    sprite = &sideSprite("DCannonRing");
+    sprite = &world().sprite(kindSprite(kind()));
     const Ship* s = ship();
     if (!s || s->alpha < 0.5) destroy();
 }
@@ -23,7 +23,7 @@ void BoostGlow::onCreate() {
     xscale = yscale = 0.4;
     alpha = 0;
     fadein = 1;
-    sprite = &sideSprite("BoostEffect");
+    sprite = &world().sprite(kindSprite(kind()));
 }
 
 // From 0 to 0.501 in 167 frames, then between 0.501 and 0.099, 134 frames each way.

@@ -15,7 +15,6 @@ namespace zeppik {
 namespace {
 constexpr std::array<const char*, 8> kStems{"TriLazer", "DTriLazer", "CirLazer", "DCirLazer",
                                             "AILazer",  "AIDLazer",  "RLazer",   "DRLazer"};
-const char* stem(LaserKind k) { return kStems[std::size_t(k)]; }
 
 const std::vector<rt::KindId> kKinds = [] {
     std::vector<std::string> names;
@@ -70,7 +69,7 @@ void Laser::aimLikeTheComputer() {
 }
 
 void Laser::onCreate() {
-    sprite = &world().sprite(std::string("spr_") + stem(kind_));
+    sprite = &world().sprite(kindSprite(kindOf(kind_)));
     if (reflected()) {
         // Velocity and scales are handed over by the laser that was turned back.
         timer = 5;

@@ -2,13 +2,11 @@
 
 namespace zeppik {
 
-const rt::Sprite& rockLook(rt::World& world) {
-    static const char* const kLooks[] = {"spr_Asteroid1", "spr_Asteroid2", "spr_Asteroid3", "spr_Asteroid4",
-                                         "spr_Asteroid5"};
-    return world.sprite(kLooks[world.random().whole(0, 4)]);
+const rt::Sprite& rockLook(const rt::Instance& rock, std::size_t first) {
+    return rock.world().sprite(kindSprite(rock.kind(), first + std::size_t(rock.world().random().whole(0, 4))));
 }
 
-void Meteor::pickLook() { sprite = &rockLook(world()); }
+void Meteor::pickLook() { sprite = &rockLook(*this, 0); }
 
 void Meteor::drift() {
     if (!g().outcome()) {

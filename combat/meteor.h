@@ -4,8 +4,9 @@
 
 namespace zeppik {
 
-// One of the five rock images, a uniform pick.
-const rt::Sprite& rockLook(rt::World& world);
+// One of the five rock images, a uniform pick: the five sprites of the rock's kind from
+// its `first`.
+const rt::Sprite& rockLook(const rt::Instance& rock, std::size_t first);
 
 // What the two meteor kinds share: a drift and a spin of their own, applied every frame
 // until an outcome is set, when every meteor freezes where it is; and one of the five

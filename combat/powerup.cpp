@@ -39,7 +39,7 @@ void grow(Ship& s, PowerUp&) {
 }
 
 struct Row {
-    const char* stem;  // obj_<stem>PU, drawn as spr_<stem>PU
+    const char* stem;  // obj_<stem>PU
     Snd sound;
     bool secondSound;  // the double cannon's two sounds start together
     bool mothershipTakes;
@@ -82,7 +82,7 @@ void PowerUp::onCreate() {
     setHspeed(r.pick({-0.2, -0.1, 0.1, 0.2}));
     setVspeed(r.pick({-0.2, -0.1, 0.1, 0.2}));
     timer = 100;
-    sprite = &world().sprite(std::string("spr_") + rowOf(kind_).stem + "PU");
+    sprite = &world().sprite(kindSprite(kindOf(kind_)));
     imageSpeed = 0.2;
 }
 

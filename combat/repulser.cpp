@@ -9,7 +9,7 @@ namespace zeppik {
 void RepulserRing::onCreate() {
     alpha = 1;
     xscale = yscale = 0;
-    sprite = &sideSprite("Repulser");
+    sprite = &world().sprite(kindSprite(kind()));
     world().create<RepulserField>(x, y, side(), slot());
 }
 
@@ -32,7 +32,7 @@ void RepulserRing::onStep() {
 void RepulserField::onCreate() {
     xscale = yscale = 1.7;
     alpha = 0;
-    sprite = &sideSprite("RepulserField");
+    sprite = &world().sprite(kindSprite(kind()));
 }
 
 void RepulserField::onStep() {

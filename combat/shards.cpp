@@ -12,7 +12,7 @@ void Shard::onCreate() {
     rotate = r.real(-2, 2);
     depth = int(r.pick({-1, 1}));
     alpha = 1;
-    sprite = &world().sprite(sprite_);
+    sprite = &world().sprite(kindSprite(kind()));
     // Which of the image's shapes it shows is looks only, drawn from the cosmetic generator.
     image = world().cosmetic().whole(0, sprite->frames - 1);
 }

@@ -16,24 +16,23 @@ public:
     double rotate = 0;  // degrees a frame
 
 protected:
-    Shard(rt::KindId kind, const char* sprite, double smallest, double largest)
-        : GameObject(kind), sprite_(sprite), smallest_(smallest), largest_(largest) {}
+    Shard(rt::KindId kind, double smallest, double largest)
+        : GameObject(kind), smallest_(smallest), largest_(largest) {}
 
 private:
-    const char* sprite_;
     double smallest_, largest_;
 };
 
 class ShieldFragment final : public Shard {
 public:
     static inline const rt::KindId kKind = objectKind("obj_ShieldFragment");
-    ShieldFragment() : Shard(kKind, "spr_ShieldFragment", 0.2, 0.8) {}
+    ShieldFragment() : Shard(kKind, 0.2, 0.8) {}
 };
 
 class MSDebris final : public Shard {
 public:
     static inline const rt::KindId kKind = objectKind("obj_MSDebris");
-    MSDebris() : Shard(kKind, "spr_MSDebris", 0.8, 2) {}
+    MSDebris() : Shard(kKind, 0.8, 2) {}
 };
 
 }  // namespace zeppik

@@ -25,7 +25,7 @@ Spot near(rt::Random& r, double x, double y, double reach) {
 // difficulty), and four times as strong in real time in every level.
 void Shield::onCreate() {
     alpha = 1;
-    sprite = &sideSprite("Shield");
+    sprite = &world().sprite(kindSprite(kind()));
     shieldhealth = 3;
     if (side() == Side::Cir && slot() == 1) {
         if (g().Level[21] == 1) shieldhealth = mothership::shieldHealth(g());

@@ -15,7 +15,7 @@ Shockwave::Shockwave(Side side) : GameObject(kindOf(side)), side_(side) {}
 void Shockwave::onCreate() {
     alpha = 0.9;
     xscale = yscale = 0;
-    sprite = &world().sprite(side_ == Side::Tri ? "spr_TriShockwave" : "spr_CirShockwave");
+    sprite = &world().sprite(kindSprite(kind()));
 }
 
 void Shockwave::onStep() {

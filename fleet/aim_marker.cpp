@@ -14,7 +14,7 @@ rt::KindId AimMarker::kindOf(Side side) { return kKinds[std::size_t(side)]; }
 AimMarker::AimMarker(Side side) : GameObject(kindOf(side)) {}
 
 void AimMarker::onCreate() {
-    sprite = &world().sprite(kind() == kKinds[0] ? "spr_TriTarget" : "spr_CirTarget");
+    sprite = &world().sprite(kindSprite(kind()));
     depth = -10;
     setAlarm(0, 25);
 }

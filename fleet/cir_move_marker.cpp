@@ -20,7 +20,7 @@ CirMoveMarker::CirMoveMarker(int slot) : GameObject(familyKind(Family::MoveTo, S
 Ship* CirMoveMarker::ship() const { return world().first<Ship>(Ship::kindOf(Side::Cir, slot_)); }
 
 void CirMoveMarker::onCreate() {
-    sprite = &world().sprite("spr_CirMoveTo");
+    sprite = &world().sprite(kindSprite(kind()));
     timer = 5;
     depth = 10;
     if (computer()) {

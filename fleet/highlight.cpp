@@ -5,8 +5,8 @@
 namespace zeppik {
 
 void Highlight::onCreate() {
-    move_ = &world().sprite("spr_MoveHighlight");
-    attack_ = &world().sprite("spr_AttackHighlight");
+    move_ = &world().sprite(kindSprite(kind(), 0));
+    attack_ = &world().sprite(kindSprite(kind(), 1));
     depth = 1;  // under its ship
 }
 

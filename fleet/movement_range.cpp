@@ -16,7 +16,7 @@ rt::KindId MovementRange::kindOf(Side side) { return kKinds[std::size_t(side)]; 
 MovementRange::MovementRange(Side side) : GameObject(kindOf(side)), side_(side) {}
 
 void MovementRange::onCreate() {
-    sprite = &world().sprite(side_ == Side::Tri ? "spr_Player1MovementRange" : "spr_Player2MovementRange");
+    sprite = &world().sprite(kindSprite(kind()));
     alpha = 0.3;
     xscale = yscale = 1.5;
     depth = 20;

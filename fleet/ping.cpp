@@ -5,7 +5,7 @@
 namespace zeppik {
 
 void Ping::onCreate() {
-    sprite = &world().sprite("spr_Ping");
+    sprite = &world().sprite(kindSprite(kind()));
     xscale = yscale = 0;
     alpha = 1;
     depth = -5;

@@ -3,7 +3,7 @@
 namespace zeppik {
 
 void TriMoveMarker::onCreate() {
-    sprite = &world().sprite("spr_TriMoveTo");
+    sprite = &world().sprite(kindSprite(kind()));
     xscale = yscale = 0.3;
     depth = 10;
 }

@@ -11,7 +11,7 @@ void Backdrop::onCreate() {
     y = 360;
     xscale = yscale = 1.2;
     depth = 1000;
-    sprite = &world().sprite("spr_Background1");
+    sprite = &world().sprite(kindSprite(kind()));
 }
 
 void Backdrop::onStep() {

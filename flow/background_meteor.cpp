@@ -60,12 +60,12 @@ void BackgroundMeteor::onCreate() {
     rt::Random& r = world().random();
     const Row& row = rowOf(g().level());
     if (row.ownImage) {
-        sprite = &world().sprite("spr_BackgroundMeteor");
+        sprite = &world().sprite(kindSprite(kind()));
         angle = row.angle;
         depth = kBandDepth;
         xscale = yscale = row.scale.from(r);
     } else {
-        sprite = &rockLook(world());
+        sprite = &rockLook(*this, 1);
         xscale = yscale = row.scale.from(r);
         color = kDark;
         depth = kDarkDepth;

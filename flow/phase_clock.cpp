@@ -33,7 +33,7 @@ void PhaseClock::onCreate() {
     y = 360;
     startFields<PhaseClock>(*this, kFields);
     closing.clear();
-    sprite = &world().sprite("spr_Timer");
+    sprite = &world().sprite(kindSprite(kind()));
     setAlarm(kTickAlarm, 60);
 }
 

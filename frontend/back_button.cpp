@@ -11,7 +11,7 @@ void BackButton::onCreate() {
     alpha = 0;
     x = 600;
     y = 600;
-    sprite = &world().sprite("spr_BackButton");
+    sprite = &world().sprite(kindSprite(kind()));
 }
 
 void BackButton::onStep() {

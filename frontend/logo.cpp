@@ -5,7 +5,7 @@
 namespace zeppik {
 
 void Logo::onCreate() {
-    sprite = &world().sprite("spr_Logo");
+    sprite = &world().sprite(kindSprite(kind()));
     setAlarm(0, 300);
     alpha = 0;
     fade = 0;

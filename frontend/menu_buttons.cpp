@@ -47,7 +47,7 @@ rt::KindId MenuButton::kindOf(Row row) { return kKinds[std::size_t(row)]; }
 
 void MenuButton::onCreate() {
     timer = 10;
-    sprite = &world().sprite("spr_MenuButton");
+    sprite = &world().sprite(kindSprite(kind()));
 }
 
 void MenuButton::onStep() {

@@ -9,11 +9,6 @@ namespace zeppik {
 namespace {
 const std::vector<rt::KindId> kKinds =
     kindsNamed(std::array{"obj_Music", "obj_Sound", "obj_GameType", "obj_ShipCount", "obj_Pickup", "obj_Difficulty"});
-// The toggles' rows do not all stand on their texts: Ship Count and Pickups sit 10 px below
-// theirs and Difficulty 20 px, so each row's pad has its own origin.
-const char* const kSprites[OptionToggle::kSettings] = {"spr_OptionToggle",   "spr_OptionToggle",
-                                                       "spr_OptionToggle",   "spr_OptionToggle10",
-                                                       "spr_OptionToggle10", "spr_OptionToggle20"};
 }  // namespace
 
 rt::KindId OptionToggle::kindOf(Setting setting) { return kKinds[std::size_t(setting)]; }
@@ -52,7 +47,7 @@ int& OptionToggle::value(GameState& s, Setting setting) {
 void OptionToggle::onCreate() {
     timer = 1;
     xscale = 3;
-    sprite = &world().sprite(kSprites[setting_]);
+    sprite = &world().sprite(kindSprite(kind()));  // a pad with its row's own origin
 }
 
 void OptionToggle::onHeld() {

@@ -41,8 +41,8 @@ void PilotButton::onCreate() {
     alpha = 0;
     // The button's image is the porthole, so its touch area is the whole round face; the pilot
     // is drawn inside it, at the porthole's frame.
-    sprite = &world().sprite("spr_PilotFrame");
-    pilotSprite_ = &world().sprite(pilotSprite(pilot_));
+    sprite = &world().sprite(kindSprite(kind()));
+    pilotSprite_ = &world().sprite(kindSprite(kind(), 1));
     image = world().random().whole(1, 8) % sprite->frames;
     imageSpeed = 0.2;
 }

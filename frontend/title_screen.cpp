@@ -70,11 +70,11 @@ bool titleWordShown(const rt::World& world) {
 }
 
 void TitleScreen::onCreate() {
-    sprite = &world().sprite("spr_TitleScreen");  // its touch area: the whole screen
+    sprite = &world().sprite(kindSprite(kind()));  // its touch area: the whole screen
     depth = 100;  // behind its buttons, whose clear glass lets its labels show through white
-    backdrop_ = &world().sprite("spr_Background1");
-    moon_ = &world().sprite("spr_Moon");
-    planet_ = &world().sprite("spr_Planet");
+    backdrop_ = &world().sprite(kindSprite(kind(), 1));
+    moon_ = &world().sprite(kindSprite(kind(), 2));
+    planet_ = &world().sprite(kindSprite(kind(), 3));
     if (g().Music == 1) restartLoop(Snd::Music);
     x = y = 0;
     startFields<TitleScreen>(*this, kFields);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct EffectRequest {
     Color color;
     double x, y;
 };
+
+// The sprites the particles are drawn with, by name: disc, ring, star, spark, puff.
+inline constexpr std::array<std::string_view, 5> kParticleSprites = {"fx_Disc", "fx_Ring", "fx_Star", "fx_Spark",
+                                                                     "fx_Puff"};
 
 // The built-in one-shot particle bursts, drawn above all objects. Purely cosmetic: it draws
 // only from its own generator, so drawing or not drawing never changes a match.

@@ -11,8 +11,8 @@ namespace rt {
 namespace {
 Particles::Shapes particleShapes(const SpriteSet* sprites) {
     if (!sprites) return {};
-    return {sprites->find("fx_Disc"), sprites->find("fx_Ring"), sprites->find("fx_Star"),
-            sprites->find("fx_Spark"), sprites->find("fx_Puff")};
+    const auto& n = kParticleSprites;
+    return {sprites->find(n[0]), sprites->find(n[1]), sprites->find(n[2]), sprites->find(n[3]), sprites->find(n[4])};
 }
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include "runtime/headless/options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <stdexcept>
+#include <strings.h>
 
 #include "runtime/excerpt.h"
 
@@ -32,6 +34,26 @@ T number(const std::string& flag, const std::string& text, T min) {
         throw std::runtime_error(flag + " wants a whole number of at least " + std::to_string(min) +
                                  ", not " + excerpt(text));
     return v;
+}
+
+bool endsInPng(const std::string& path) {
+    const std::string ending = std::filesystem::path(path).extension().string();
+    return ending.size() == 4 && strcasecmp(ending.c_str(), ".png") == 0;
+}
+
+// Whether the two paths name one file: the same file for two that exist, the same place once
+// resolved for the others.
+bool oneFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    auto resolved = [](const std::string& p) {
+        std::error_code ignored;
+        const fs::path whole = fs::absolute(p, ignored);
+        fs::path r = fs::weakly_canonical(whole, ignored);
+        return r.empty() ? whole.lexically_normal() : r;
+    };
+    return resolved(a) == resolved(b);
 }
 
 void notAfterTheLast(const char* what, long frame, long frames) {
@@ -81,7 +103,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             const std::string& v = value();
             const auto colon = v.find(':');
-            if (colon == std::string::npos || colon + 1 == v.size())
+            // The image is always a PNG: another ending would name it falsely.
+            if (colon == std::string::npos || !endsInPng(v.substr(colon + 1)))
                 throw std::runtime_error("--screenshot wants FRAME:FILE.png, not " + excerpt(v));
             o.screenshots.push_back({number<long>(a, v.substr(0, colon), 1), v.substr(colon + 1)});
         } else {
@@ -97,6 +120,27 @@ Options parseOptions(const std::vector<std::string>& args) {
     notAfterTheLast("--trace-from", o.traceFrom, o.frames);
     for (const Screenshot& s : o.screenshots) notAfterTheLast("--screenshot frame", s.frame, o.frames);
     return o;
+}
+
+}  // namespace rt::headless
+
+namespace rt::headless {
+
+void checkPaths(const Options& o) {
+    struct Output {
+        std::string flag, path;
+    };
+    std::vector<Output> outputs;
+    if (!o.trace.empty() && o.trace != "-") outputs.push_back({"--trace " + o.trace, o.trace});
+    for (const Screenshot& s : o.screenshots)
+        outputs.push_back({"--screenshot " + std::to_string(s.frame) + ":" + s.path, s.path});
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (!o.input.empty() && oneFile(outputs[i].path, o.input))
+            throw std::runtime_error(outputs[i].flag + " would overwrite --input " + o.input);
+        for (std::size_t k = 0; k < i; ++k)
+            if (oneFile(outputs[k].path, outputs[i].path))
+                throw std::runtime_error(outputs[k].flag + " and " + outputs[i].flag + " write one file");
+    }
 }
 
 }  // namespace rt::headless

@@ -25,8 +25,14 @@ struct Options {
 
 // Parses the arguments after --headless; throws std::runtime_error saying what is wrong.
 // A request that could not be met is wrong too: a flag given twice (only --screenshot makes
-// a list), a screenshot or trace start after the last frame, a trace option without --trace.
+// a list), a screenshot or trace start after the last frame, a trace option without --trace,
+// a screenshot whose name does not end in .png.
 Options parseOptions(const std::vector<std::string>& args);
+
+// Throws std::runtime_error naming both flags when the trace or a screenshot would overwrite
+// the input file, or two of them would write one file (after resolving the paths: "a.png"
+// and "./a.png" clash). A trace to "-" is standard output and clashes with nothing.
+void checkPaths(const Options& options);
 
 // Every way to start the program.
 extern const char* const kUsage;

@@ -8,6 +8,7 @@
 #include "runtime/headless/input_script.h"
 #include "runtime/headless/trace_output.h"
 #include "runtime/headless/trace_writer.h"
+#include "runtime/sdl/named_assets.h"
 #include "runtime/sdl/screenshot.h"
 #include "runtime/sdl/sound_table.h"
 #include "runtime/sdl/sprite_loader.h"
@@ -57,12 +58,12 @@ long runFrames(const Options& opt, const std::map<long, FrameInput>& script, con
             static const FrameInput none;
             auto in = script.find(f);
             world.runFrame(in != script.end() ? in->second : none, canvas);
-            if (shot) {
-                auto [from, to] = shots.equal_range(f);
-                for (auto it = from; it != to; ++it) offscreen->save(it->second);
-            }
         } catch (const std::exception& e) {
             throw std::runtime_error("frame " + std::to_string(f) + ": " + e.what());
+        }
+        if (shot) {
+            auto [from, to] = shots.equal_range(f);
+            for (auto it = from; it != to; ++it) offscreen->save(it->second);
         }
         if (traced) trace.write(traceLine(program, opt.traceDraws ? &recorder.json() : nullptr));
         const bool ended = world.ended();
@@ -82,11 +83,12 @@ void checkNothingMissed(const Options& opt, long last) {
 }
 }  // namespace
 
-Assets loadAssets(const std::string& assetsDir) {
+Assets loadAssets(const std::string& assetsDir, const AssetNames& named) {
     Assets a;
     a.sprites = sdl::loadSprites(assetsDir);
     a.fonts = sdl::loadFontTable(assetsDir);
-    sdl::loadSoundTable(assetsDir);  // checked, not rendered: a run without sound
+    const std::vector<sdl::SoundSpec> sounds = sdl::loadSoundTable(assetsDir);  // checked, not rendered
+    sdl::checkNamedAssets(named, assetsDir, a.sprites, a.fonts, sounds);
     return a;
 }
 
@@ -94,6 +96,7 @@ int run(const Options& opt, const Assets& assets, const ProgramFactory& make) {
     std::map<long, FrameInput> script;
     std::unique_ptr<TraceOutput> trace;
     try {
+        checkPaths(opt);  // before the trace file is opened, which empties it
         if (!opt.input.empty()) script = loadInput(opt.input);
         trace = std::make_unique<TraceOutput>(opt.trace);
     } catch (const std::exception& e) {
@@ -123,7 +126,7 @@ int run(const std::vector<std::string>& args, const std::string& assetsDir,
     if (opt.help) return printUsage();
     Assets assets;
     try {
-        assets = loadAssets(assetsDir);
+        assets = loadAssets(assetsDir, make.named());
     } catch (const std::exception& e) {
         return failed(e, 1);
     }

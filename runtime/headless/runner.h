@@ -15,15 +15,18 @@ struct Assets {
     std::vector<sdl::FontSpec> fonts;
 };
 
-// Loads the sprites and fonts and checks the sound table (a headless run plays no sound).
-// Throws std::runtime_error naming the file at fault.
-Assets loadAssets(const std::string& assetsDir);
+// Loads the sprites and fonts and checks the sound table (a headless run plays no sound),
+// then holds the tables against what the program names. Throws std::runtime_error naming
+// the file at fault.
+Assets loadAssets(const std::string& assetsDir, const AssetNames& named = {});
 
 // Runs the game without a window, as the arguments after --headless say. Returns the
-// exit status: 0 after the frames or when the game ends, 2 for bad arguments or input,
-// 1 for a start-up error or a request that could not be met (a trace that could not be
-// written, a screenshot or trace start that the game ended before). Each failure says
-// what and where on stderr.
+// exit status: 0 after the frames or when the game ends; 2 for bad arguments or input
+// (a trace or screenshot that would overwrite the input or each other is one, found before
+// anything is written); 1 for a start-up error (a damaged asset, a table that lacks a name
+// the game asks for) or a request that could not be met (a trace or screenshot that could
+// not be written, a screenshot or trace start that the game ended before). Each failure
+// says what and where in one line on stderr.
 int run(const std::vector<std::string>& args, const std::string& assetsDir,
         const ProgramFactory& make);
 

@@ -3,16 +3,19 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 
+#include "runtime/sdl/display_check.h"
 #include "runtime/sdl/font_table.h"
 #include "runtime/sdl/frame_pacer.h"
 #include "runtime/sdl/input_mapper.h"
 #include "runtime/sdl/letterbox.h"
+#include "runtime/sdl/named_assets.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_canvas.h"
 #include "runtime/sdl/sdl_handles.h"
@@ -156,6 +159,11 @@ int runLoop(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, Audio
 }  // namespace
 
 int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramFactory& make) {
+    if (const std::string why = whyNoDisplay(getenv("DISPLAY"), getenv("WAYLAND_DISPLAY"), getenv("SDL_VIDEODRIVER"));
+        !why.empty()) {
+        std::cerr << "zeppik: " << why << '\n';
+        return 1;
+    }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -175,6 +183,7 @@ int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramF
         SpriteSet sprites = loadSprites(assetsDir, Masks::Later);
         std::vector<FontSpec> fonts = loadFontTable(assetsDir);
         const std::vector<SoundSpec> sounds = loadSoundTable(assetsDir);
+        checkNamedAssets(make.named(), assetsDir, sprites, fonts, sounds);
 
         WindowPtr window(SDL_CreateWindow("Zeppik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth,
                                           kFieldHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

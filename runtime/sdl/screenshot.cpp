@@ -2,7 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "runtime/sdl/sdl_handles.h"
 
@@ -37,8 +41,23 @@ SdlCanvas& OffscreenRenderer::sdlCanvas() { return *state_->canvas; }
 
 void OffscreenRenderer::save(const std::string& pngPath) {
     SDL_RenderFlush(state_->renderer.get());
-    if (IMG_SavePNG(state_->surface.get(), pngPath.c_str()) != 0)
-        throw std::runtime_error("cannot write screenshot " + pngPath + ": " + IMG_GetError());
+    SDL_Surface* s = state_->surface.get();
+    // Made in memory and written here: SDL_image would not say that the disk was full. Four
+    // bytes a pixel is more than the PNG of three can take even uncompressed.
+    std::vector<unsigned char> png(std::size_t(s->w) * std::size_t(s->h) * 4 + 65536);
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> memory(SDL_RWFromMem(png.data(), int(png.size())), SDL_RWclose);
+    if (!memory || IMG_SavePNG_RW(s, memory.get(), 0) != 0)
+        throw std::runtime_error("cannot make screenshot " + pngPath + ": " + IMG_GetError());
+    const auto size = std::size_t(SDL_RWtell(memory.get()));
+    auto fail = [&] { throw std::runtime_error("cannot write screenshot " + pngPath + ": " + std::strerror(errno)); };
+    std::FILE* file = std::fopen(pngPath.c_str(), "wb");
+    if (!file) fail();
+    const bool written = std::fwrite(png.data(), 1, size, file) == size && std::fflush(file) == 0;
+    const int why = errno;
+    if (std::fclose(file) != 0 || !written) {
+        if (!written) errno = why;
+        fail();
+    }
 }
 
 Color OffscreenRenderer::pixel(int x, int y) {

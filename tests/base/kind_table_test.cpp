@@ -111,4 +111,44 @@ TEST(KindTable, FamilyMembersCarryTheirSideAndSlot) {
     EXPECT_THROW(zeppik::familyKind(Family::None, Side::Tri, 1), std::logic_error);
 }
 
+// What each kind draws with, as its row gives it: family rows by side, several sprites where
+// an object picks among them.
+TEST(KindTable, KindsDrawWithTheSpritesOfTheirRows) {
+    using Names = std::vector<std::string>;
+    const std::pair<const char*, Names> cases[] = {
+        {"obj_Tri2Shield", {"spr_TriShield"}},
+        {"obj_Cir4Shield", {"spr_CirShield"}},
+        {"obj_Cir5RepulserCollision", {"spr_CirRepulserField"}},
+        {"obj_Tri1Repulser", {"spr_TriRepulser"}},
+        {"obj_Tri3Highlight", {"spr_MoveHighlight", "spr_AttackHighlight"}},
+        {"obj_Cir1", {"spr_Zeppik", "spr_Hamburger", "spr_Taco", "spr_Cheese", "spr_Cow", "spr_Fish", "spr_Penguin",
+                      "spr_Bee", "spr_Unicorn", "spr_Ghost", "spr_Mouse", "spr_Octopus"}},
+        {"obj_Meteor2", {"spr_Asteroid1", "spr_Asteroid2", "spr_Asteroid3", "spr_Asteroid4", "spr_Asteroid5"}},
+        {"obj_BackgroundMeteor",
+         {"spr_BackgroundMeteor", "spr_Asteroid1", "spr_Asteroid2", "spr_Asteroid3", "spr_Asteroid4", "spr_Asteroid5"}},
+        {"obj_TitleScreen", {"spr_TitleScreen", "spr_Background1", "spr_Moon", "spr_Planet"}},
+        {"obj_Octopus", {"spr_PilotFrame", "spr_Octopus"}},
+        {"obj_Zeppik", {"spr_PilotFrame", "spr_Zeppik"}},
+        {"obj_Level1", {"spr_LevelButton1"}},
+        {"obj_Level9", {"spr_LevelButton1"}},
+        {"obj_Level10", {"spr_LevelButton"}},
+        {"obj_Level20", {"spr_LevelButton"}},
+        {"obj_Level21", {"spr_LevelLocked"}},
+        {"obj_GameType", {"spr_OptionToggle"}},
+        {"obj_Pickup", {"spr_OptionToggle10"}},
+        {"obj_Difficulty", {"spr_OptionToggle20"}},
+        {"obj_InvincibilityPU", {"spr_InvincibilityPU"}},
+        {"obj_DRLazer", {"spr_DRLazer"}},
+        {"obj_Phazes", {}},
+        {"obj_Tri4PressArea", {}},
+    };
+    for (const auto& [kind, sprites] : cases) {
+        SCOPED_TRACE(kind);
+        const rt::KindId id = zeppik::objectKind(kind);
+        for (std::size_t n = 0; n < sprites.size(); ++n) EXPECT_EQ(zeppik::kindSprite(id, n), sprites[n]);
+        EXPECT_EQ(zeppik::kindInfo(id).sprites, sprites);
+        EXPECT_THROW(zeppik::kindSprite(id, sprites.size()), std::logic_error);
+    }
+}
+
 }  // namespace

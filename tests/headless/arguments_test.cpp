@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "runtime/headless/input_script.h"
 #include "runtime/headless/options.h"
+#include "tests/sdl/sdl_test_support.h"
 
 using rt::headless::parseInput;
 using rt::headless::parseOptions;
@@ -53,6 +55,11 @@ TEST(HeadlessArguments, BadArgumentsSayWhatIsWrong) {
         {{"--frames", "5", "--trace-to", "2"}, "--trace-to wants --trace FILE|-"},
         {{"--frames", "5", "--trace-draws"}, "--trace-draws wants --trace FILE|-"},
         {{"--frames", std::string(5000, '9')}, "not '" + std::string(40, '9') + "...'"},
+        // The image is a PNG whatever it is called, so another name would lie about it.
+        {{"--frames", "5", "--screenshot", "3:shot.jpg"}, "--screenshot wants FRAME:FILE.png, not '3:shot.jpg'"},
+        {{"--frames", "5", "--screenshot", "3:shot"}, "not '3:shot'"},
+        {{"--frames", "5", "--screenshot", "3:shot.png.txt"}, "not '3:shot.png.txt'"},
+        {{"--frames", "5", "--screenshot", "3:dir/.png"}, "not '3:dir/.png'"},
     };
     for (const auto& [args, message] : cases) {
         try {
@@ -74,6 +81,42 @@ TEST(HeadlessArguments, RequestsUpToTheLastFrameAndRepeatedScreenshotsAreKept) {
     // Help wins over what follows it, even what would be wrong.
     EXPECT_TRUE(parseOptions({"--help", "--frames", "0"}).help);
     EXPECT_TRUE(parseOptions({"--frames", "5", "-h"}).help);
+}
+
+TEST(HeadlessArguments, AnyCaseOfThePngEndingIsAScreenshot) {
+    const auto o = parseOptions({"--frames", "5", "--screenshot", "1:SHOT.PNG", "--screenshot", "2:a.b.Png"});
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[0].path, "SHOT.PNG");
+    EXPECT_EQ(o.screenshots[1].path, "a.b.Png");
+}
+
+// Paths that name one file, found before anything is written; none of these files exists.
+TEST(HeadlessArguments, OutputsThatMeetAreFoundBeforeTheRun) {
+    const std::string here = std::filesystem::current_path().string();
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--input", "in.txt", "--trace", "in.txt"}, "--trace in.txt would overwrite --input in.txt"},
+        {{"--input", "in.txt", "--trace", here + "/in.txt"},
+         "--trace " + here + "/in.txt would overwrite --input in.txt"},
+        {{"--input", "a.png", "--screenshot", "2:sub/../a.png"},
+         "--screenshot 2:sub/../a.png would overwrite --input a.png"},
+        {{"--trace", "a.png", "--screenshot", "2:./a.png"}, "--trace a.png and --screenshot 2:./a.png write one file"},
+        {{"--screenshot", "2:a.png", "--screenshot", "2:a.png"},
+         "--screenshot 2:a.png and --screenshot 2:a.png write one file"},
+        {{"--screenshot", "1:b.png", "--screenshot", "2:a.png", "--screenshot", "3:x//a.png", "--screenshot",
+          "4:x/a.png"},
+         "--screenshot 3:x//a.png and --screenshot 4:x/a.png write one file"},
+    };
+    for (const auto& [given, message] : cases) {
+        std::vector<std::string> args{"--frames", "5"};
+        args.insert(args.end(), given.begin(), given.end());
+        EXPECT_EQ(sdl_test::errorOf([&] { rt::headless::checkPaths(parseOptions(args)); }), message);
+    }
+    // Standard output is no file, and different files are fine.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--frames", "5", "--input", "-", "--trace", "-"},
+             {"--frames", "5", "--input", "in.txt", "--trace", "in.txt.jsonl", "--screenshot", "1:in.png",
+              "--screenshot", "1:sub/in.png"}})
+        EXPECT_EQ(sdl_test::errorOf([&] { rt::headless::checkPaths(parseOptions(args)); }), "");
 }
 
 TEST(HeadlessInput, ReadsEventsByFrameInOrder) {

@@ -5,21 +5,27 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 
+#include "base/assets_named.h"
 #include "base/game.h"
 #include "runtime/headless/command_line.h"
 #include "tests/sdl/sdl_test_support.h"
 
 namespace {
 
+using sdl_test::Env;
 using sdl_test::TempDir;
 
-const rt::ProgramFactory kGame = [](const rt::Services& s) -> std::unique_ptr<rt::Program> {
-    return std::make_unique<zeppik::Game>(s);
-};
+const rt::ProgramFactory kGame(
+    [](const rt::Services& s) -> std::unique_ptr<rt::Program> { return std::make_unique<zeppik::Game>(s); },
+    zeppik::assetsNamed());
 
 struct Outcome {
     int status;
@@ -27,10 +33,11 @@ struct Outcome {
 };
 
 // Runs the program's command line in this process, as `zeppik ARGS...` would.
-Outcome zeppik(const std::vector<std::string>& args, const std::string& assets = ZEPPIK_ASSETS_DIR) {
+Outcome zeppik(const std::vector<std::string>& args, const std::string& assets = ZEPPIK_ASSETS_DIR,
+               const rt::ProgramFactory& make = kGame) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int status = rt::headless::runCommandLine(args, assets, [] { return 1u; }, kGame);
+    const int status = rt::headless::runCommandLine(args, assets, [] { return 1u; }, make);
     std::fflush(stdout);
     Outcome o{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
     return o;
@@ -60,19 +67,59 @@ std::string afterFirstLine(const std::string& s) {
     return end == std::string::npos ? "" : s.substr(end + 1);
 }
 
+// A line taken out of a copy of the real assets: the line of `name` in the table `file`.
+struct Cut {
+    const char* file;  // under the assets folder
+    const char* name;
+};
+
 struct Bad {
     const char* what;
-    std::vector<std::string> args;  // "{dir}" stands for the fixture's folder
-    std::string file;               // written to {dir}/in.txt first, unless empty
+    std::vector<std::string> args;  // after --headless; "{dir}" stands for the fixture's folder
+    std::string file;               // written to {dir}/in.txt first, unless empty; left as it was
     int status;
     std::string message;  // the one line on stderr, "{dir}" again for the folder
     bool usage;           // the usage follows: a bad argument, not a bad file
+    std::vector<Cut> cuts = {};  // run on a copy of the assets in {dir}/assets without these lines
+    std::vector<std::pair<std::string, std::string>> links = {};  // {dir}/FIRST links to SECOND
+    bool window = false;  // runs the window (with the dummy video driver unless `noDisplay`)
+    bool noDisplay = false;  // with DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER unset
 };
 
 std::string fill(std::string s, const std::string& dir) {
     for (std::size_t at; (at = s.find("{dir}")) != std::string::npos;) s.replace(at, 5, dir);
     return s;
 }
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The real assets copied to {dir}/assets, without the lines the cuts name.
+std::string assetsWithout(const TempDir& dir, const std::vector<Cut>& cuts) {
+    const std::string copy = dir.at("assets");
+    std::filesystem::copy(ZEPPIK_ASSETS_DIR, copy, std::filesystem::copy_options::recursive);
+    for (const Cut& cut : cuts) {
+        const std::string table = copy + "/" + cut.file;
+        std::istringstream lines(readAll(table));
+        std::string kept;
+        bool found = false;
+        for (std::string line; std::getline(lines, line);) {
+            const bool named = line.rfind(std::string(cut.name) + ' ', 0) == 0;
+            found |= named;
+            if (!named) kept += line + '\n';
+        }
+        if (!found) ADD_FAILURE() << table << " has no line for " << cut.name << " to take out";
+        std::ofstream(table, std::ios::binary) << kept;
+    }
+    return copy;
+}
+
+// The game as the window would make it, so that a test never waits on a window that should
+// not have opened: reaching the factory ends the start with "the game did not start".
+const rt::ProgramFactory kNoGame([](const rt::Services&) -> std::unique_ptr<rt::Program> { return nullptr; },
+                                 zeppik::assetsNamed());
 
 TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
     const std::string huge(10'000'000, '1');
@@ -114,14 +161,61 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
          false},
         {"a trace the game ends before", {"--frames", "400", "--input", "{dir}/in.txt", "--trace", "{dir}/t", "--trace-from", "390"},
          "360 key Escape press\n", 1, "zeppik: the game ended on frame 360, before --trace-from 390: the trace is empty", false},
+        // Outputs that cannot be written, or would overwrite what the run reads or writes.
+        {"a screenshot on a full device", {"--frames", "5", "--screenshot", "3:{dir}/full.png"}, "", 1,
+         "zeppik: cannot write screenshot {dir}/full.png: No space left on device", false, {}, {{"full.png", "/dev/full"}}},
+        {"a trace over the input", {"--frames", "5", "--input", "{dir}/in.txt", "--trace", "{dir}/in.txt"}, "1 resume\n", 2,
+         "zeppik: --trace {dir}/in.txt would overwrite --input {dir}/in.txt", false},
+        {"a trace over the input by another name", {"--frames", "5", "--trace", "{dir}/./in.txt", "--input", "{dir}/in.txt"},
+         "1 resume\n", 2, "zeppik: --trace {dir}/./in.txt would overwrite --input {dir}/in.txt", false},
+        {"a screenshot over the input through a link", {"--frames", "5", "--input", "{dir}/in.txt", "--screenshot", "2:{dir}/in.png"},
+         "1 resume\n", 2, "zeppik: --screenshot 2:{dir}/in.png would overwrite --input {dir}/in.txt", false, {},
+         {{"in.png", "in.txt"}}},
+        {"a trace and a screenshot at one path", {"--frames", "5", "--screenshot", "2:{dir}/a.png", "--trace", "{dir}/a.png"}, "", 2,
+         "zeppik: --trace {dir}/a.png and --screenshot 2:{dir}/a.png write one file", false},
+        {"two screenshots at one path", {"--frames", "5", "--screenshot", "2:{dir}/a.png", "--screenshot", "4:{dir}//a.png"}, "", 2,
+         "zeppik: --screenshot 2:{dir}/a.png and --screenshot 4:{dir}//a.png write one file", false},
+        {"a screenshot that is no PNG", {"--frames", "5", "--screenshot", "3:{dir}/shot.jpg"}, "", 2,
+         "zeppik: --screenshot wants FRAME:FILE.png, not '3:{dir}/shot.jpg'", true},
+        // Asset tables that lack what the game names, headless and in the window.
+        {"a sprite's line taken out", {"--frames", "5"}, "", 1,
+         "zeppik: the manifests in {dir}/assets/sprites lack spr_TriShield", false, {{"sprites/battle.manifest", "spr_TriShield"}}},
+        {"several sprites' lines taken out", {"--frames", "5"}, "", 1,
+         "zeppik: the manifests in {dir}/assets/sprites lack fx_Ring, spr_CirShield, spr_Octopus, spr_TriShield", false,
+         {{"sprites/battle.manifest", "spr_TriShield"}, {"sprites/manifest.txt", "spr_Octopus"},
+          {"sprites/battle.manifest", "spr_CirShield"}, {"sprites/manifest.txt", "fx_Ring"}}},
+        {"a sound's line taken out", {"--frames", "5"}, "", 1, "zeppik: {dir}/assets/sounds/sounds.txt lacks snd_Lazer", false,
+         {{"sounds/sounds.txt", "snd_Lazer"}}},
+        {"several sounds' lines taken out", {"--frames", "5"}, "", 1,
+         "zeppik: {dir}/assets/sounds/sounds.txt lacks snd_Credits, snd_Lazer", false,
+         {{"sounds/sounds.txt", "snd_Lazer"}, {"sounds/sounds.txt", "snd_Credits"}}},
+        {"a font's line taken out", {"--frames", "5"}, "", 1, "zeppik: {dir}/assets/fonts.txt lacks fnt_Quote", false,
+         {{"fonts.txt", "fnt_Quote"}}},
+        {"several fonts' lines taken out", {"--frames", "5"}, "", 1, "zeppik: {dir}/assets/fonts.txt lacks fnt_Quote, font0",
+         false, {{"fonts.txt", "font0"}, {"fonts.txt", "fnt_Quote"}}},
+        {"a window without a sprite's line", {}, "", 1, "zeppik: the manifests in {dir}/assets/sprites lack spr_TriShield",
+         false, {{"sprites/battle.manifest", "spr_TriShield"}}, {}, true},
+        {"a window without a sound's line", {}, "", 1, "zeppik: {dir}/assets/sounds/sounds.txt lacks snd_Lazer", false,
+         {{"sounds/sounds.txt", "snd_Lazer"}}, {}, true},
+        {"a window without a font's line", {}, "", 1, "zeppik: {dir}/assets/fonts.txt lacks fnt_Quote", false,
+         {{"fonts.txt", "fnt_Quote"}}, {}, true},
+        {"a window with no display", {}, "", 1,
+         "zeppik: no display: DISPLAY and WAYLAND_DISPLAY are unset, and no SDL_VIDEODRIVER is given", false, {}, {}, true,
+         true},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         if (!c.file.empty()) dir.write("in.txt", c.file);
-        std::vector<std::string> args{"--headless"};
+        for (const auto& [link, target] : c.links) std::filesystem::create_symlink(target, dir.at(link));
+        const std::string assets = c.cuts.empty() ? ZEPPIK_ASSETS_DIR : assetsWithout(dir, c.cuts);
+        std::vector<std::string> args;
+        if (!c.window) args.push_back("--headless");
         for (const std::string& a : c.args) args.push_back(fill(a, dir.path()));
-        const Outcome o = zeppik(args);
+        Env video("SDL_VIDEODRIVER", c.noDisplay ? nullptr : "dummy");
+        Env x11("DISPLAY", c.noDisplay ? nullptr : getenv("DISPLAY"));
+        Env wayland("WAYLAND_DISPLAY", c.noDisplay ? nullptr : getenv("WAYLAND_DISPLAY"));
+        const Outcome o = zeppik(args, assets, c.window ? kNoGame : kGame);
         EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(firstLine(o.err), fill(c.message, dir.path()));
         if (c.usage) {
@@ -130,6 +224,7 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
             EXPECT_EQ(afterFirstLine(o.err), "") << o.err;
         }
         EXPECT_EQ(o.out, "");
+        if (!c.file.empty()) EXPECT_TRUE(readAll(dir.at("in.txt")) == c.file) << "the input was written over";
     }
 }
 
