@@ -224,7 +224,9 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
             EXPECT_EQ(afterFirstLine(o.err), "") << o.err;
         }
         EXPECT_EQ(o.out, "");
-        if (!c.file.empty()) EXPECT_TRUE(readAll(dir.at("in.txt")) == c.file) << "the input was written over";
+        if (!c.file.empty()) {
+            EXPECT_TRUE(readAll(dir.at("in.txt")) == c.file) << "the input was written over";
+        }
     }
 }
 
