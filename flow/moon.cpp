@@ -22,7 +22,7 @@ void Moon::onCreate() {
     y -= offset;
     xscale = yscale = scale;
     depth = 890;  // in front of its planet, behind the battle
-    sprite = &world().sprite("spr_Moon");
+    sprite = &world().sprite("spr_BattleMoon");
 }
 
 void Moon::onStep() {

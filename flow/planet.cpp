@@ -16,7 +16,7 @@ void Planet::onCreate() {
     else if (level >= 4 && level <= 20) scale = level / 10.0;
     xscale = yscale = scale;
     depth = 900;
-    sprite = &world().sprite("spr_Planet");
+    sprite = &world().sprite("spr_BattlePlanet");
 }
 
 void Planet::onStep() {
