@@ -20,9 +20,7 @@ rt::KindId LevelButton::kindOf(int level) { return kKinds.at(std::size_t(level -
 void LevelButton::onCreate() {
     timer = 10;
     xscale = 0.5;
-    // A one-digit caption is narrower, so its face sits further left to stay centred on it.
-    const char* face = level_ > kChoosable ? "spr_LevelLocked" : level_ < 10 ? "spr_LevelButton1" : "spr_LevelButton";
-    sprite = &world().sprite(face);
+    sprite = &world().sprite(level_ > kChoosable ? "spr_LevelLocked" : "spr_LevelButton");
 }
 
 void LevelButton::onStep() {
