@@ -39,18 +39,31 @@ TEST_F(TextOutline, TheRimGrowsRoundTheGlyphsAndTheFillStaysWhereItWas) {
             // Where the plain text is solid, the outlined one is the same fill (its last edge
             // pixels now blend with the rim instead of the ground).
             std::vector<bool> glyph(plain.size());
-            int solid = 0;
+            int solid = 0, left = 1280, right = 0, top = 720, bottom = 0;
             for (std::size_t i = 0; i < plain.size(); ++i) {
                 glyph[i] = !same(plain[i], kGround, 2);
+                if (glyph[i]) {
+                    left = std::min(left, int(i % 1280));
+                    right = std::max(right, int(i % 1280));
+                    top = std::min(top, int(i / 1280));
+                    bottom = std::max(bottom, int(i / 1280));
+                }
                 if (!same(plain[i], kFill, 4)) continue;
                 ++solid;
                 EXPECT_TRUE(same(outlined[i], kFill, 10)) << "pixel " << i % 1280 << ", " << i / 1280;
             }
             ASSERT_GT(solid, 200);
-            // Round the glyphs: dark within rim - 1 px of them, untouched from rim + 2 px on.
+            // Round the glyphs: dark within rim - 1 px of them, untouched from rim + 2 px on, and
+            // nothing changed farther out.
             int dark = 0;
-            for (int y = 150; y < 720; ++y)
-                for (int x = 0; x < 1280; ++x) {
+            const int margin = rim + 4;
+            for (std::size_t i = 0; i < plain.size(); ++i) {
+                const int x = int(i % 1280), y = int(i / 1280);
+                if (x < left - margin || x > right + margin || y < top - margin || y > bottom + margin)
+                    EXPECT_EQ(outlined[i], plain[i]) << x << ", " << y;
+            }
+            for (int y = std::max(0, top - margin); y <= std::min(719, bottom + margin); ++y)
+                for (int x = std::max(0, left - margin); x <= std::min(1279, right + margin); ++x) {
                     const std::size_t i = std::size_t(y) * 1280 + std::size_t(x);
                     if (glyph[i]) continue;
                     double nearest = 99;
