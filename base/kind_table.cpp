@@ -46,7 +46,7 @@ constexpr Row kRows[] = {
     {"obj_Meteor1", F::None, R::First, kRocks},
     {"obj_Meteor2", F::None, R::First, kRocks},
     {"obj_BackgroundMeteor", F::None, R::First, with("spr_BackgroundMeteor", kRocks)},  // or a dark rock
-    {"obj_Planet", F::None, R::First, {"spr_Planet"}},  // takes its moon along
+    {"obj_Planet", F::None, R::First, {"spr_BattlePlanet"}},  // takes its moon along
     {"obj_Phazes", F::None, R::First, {}},
     {"obj_Explosion", F::None, R::First, {}},
     {"obj_Background", F::None, R::First, {"spr_Background1"}},
@@ -77,7 +77,7 @@ constexpr Row kRows[] = {
     {"obj_ShockwavePU", F::None, R::Second, {"spr_ShockwavePU"}},
     {"obj_InvincibilityPU", F::None, R::Second, {"spr_InvincibilityPU"}},
     // The battle's kinds that end by themselves.
-    {"obj_Moon", F::None, R::Keeps, {"spr_Moon"}},
+    {"obj_Moon", F::None, R::Keeps, {"spr_BattleMoon"}},
     {"obj_TriLazer", F::None, R::Keeps, {"spr_TriLazer"}},
     {"obj_DTriLazer", F::None, R::Keeps, {"spr_DTriLazer"}},
     {"obj_CirLazer", F::None, R::Keeps, {"spr_CirLazer"}},
@@ -108,13 +108,12 @@ constexpr Row kRows[] = {
     {"obj_Options", F::None, R::Keeps, {"spr_MenuButton"}},
     {"obj_Credits", F::None, R::Keeps, {"spr_MenuButton"}},
     {"obj_Back", F::None, R::Keeps, {"spr_BackButton"}},
-    // A one-digit caption is narrower, so its face sits further left to stay centred on it;
-    // level 21 cannot be chosen.
-    {"obj_Level1", F::None, R::Keeps, {"spr_LevelButton1"}},  {"obj_Level2", F::None, R::Keeps, {"spr_LevelButton1"}},
-    {"obj_Level3", F::None, R::Keeps, {"spr_LevelButton1"}},  {"obj_Level4", F::None, R::Keeps, {"spr_LevelButton1"}},
-    {"obj_Level5", F::None, R::Keeps, {"spr_LevelButton1"}},  {"obj_Level6", F::None, R::Keeps, {"spr_LevelButton1"}},
-    {"obj_Level7", F::None, R::Keeps, {"spr_LevelButton1"}},  {"obj_Level8", F::None, R::Keeps, {"spr_LevelButton1"}},
-    {"obj_Level9", F::None, R::Keeps, {"spr_LevelButton1"}},  {"obj_Level10", F::None, R::Keeps, {"spr_LevelButton"}},
+    // Every level button wears one face; level 21 cannot be chosen.
+    {"obj_Level1", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level2", F::None, R::Keeps, {"spr_LevelButton"}},
+    {"obj_Level3", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level4", F::None, R::Keeps, {"spr_LevelButton"}},
+    {"obj_Level5", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level6", F::None, R::Keeps, {"spr_LevelButton"}},
+    {"obj_Level7", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level8", F::None, R::Keeps, {"spr_LevelButton"}},
+    {"obj_Level9", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level10", F::None, R::Keeps, {"spr_LevelButton"}},
     {"obj_Level11", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level12", F::None, R::Keeps, {"spr_LevelButton"}},
     {"obj_Level13", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level14", F::None, R::Keeps, {"spr_LevelButton"}},
     {"obj_Level15", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level16", F::None, R::Keeps, {"spr_LevelButton"}},

@@ -27,6 +27,10 @@ const std::array<Look, kPowerUpKinds> kLooks{{
     {"obj_InvincibilityText", "Repulser", 0xFFA040, 85},
 }};
 
+// A near-black rim round every caption, drawn with its text: the blue, purple and green ones are
+// darker than much of what they rise over.
+constexpr rt::TextOutline kRim{2, rt::rgb(0x03040A)};
+
 const Look& lookOf(PowerUpKind k) { return kLooks[std::size_t(int(k) - 1)]; }
 
 const std::vector<rt::KindId> kKinds = [] {
@@ -49,7 +53,8 @@ void Caption::onStep() {
 
 void Caption::onDraw(rt::Canvas& canvas) {
     const Look& look = lookOf(kind_);
-    canvas.text("fnt_TitleScreen", look.text, x - look.offset, y, rt::rgb(look.color), textalpha, rt::HAlign::Left);
+    canvas.text("fnt_TitleScreen", look.text, x - look.offset, y, rt::rgb(look.color), textalpha, rt::HAlign::Left,
+                kRim);
 }
 
 }  // namespace zeppik

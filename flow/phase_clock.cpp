@@ -12,6 +12,10 @@
 namespace zeppik {
 
 namespace {
+// The dial stands over the fight: over every battle object (the nearest, the captions, are at
+// -20) and under only the level card. From an outcome on the clock is at -1000, in front of all.
+constexpr int kDialDepth = -900;
+
 // The clock's fields with their values at its creation.
 const Field<PhaseClock> kFields[] = {
     {"timer", &PhaseClock::timer, 9},
@@ -31,6 +35,7 @@ bool fleetDown(const rt::World& world, Side side) {
 void PhaseClock::onCreate() {
     x = 605;
     y = 360;
+    depth = kDialDepth;
     startFields<PhaseClock>(*this, kFields);
     closing.clear();
     sprite = &world().sprite(kindSprite(kind()));

@@ -51,6 +51,28 @@ void DrawRecorder::text(std::string_view font, std::string_view text, double x, 
                         Color color, double alpha, HAlign align) {
     if (next_) next_->text(font, text, x, y, color, alpha, align);
     if (particles_) return;
+    textRecord(font, text, x, y, color, alpha, align);
+    json_ += '}';
+}
+
+void DrawRecorder::text(std::string_view font, std::string_view text, double x, double y, Color color,
+                        double alpha, HAlign align, const TextOutline& outline) {
+    if (outline.width <= 0) {
+        this->text(font, text, x, y, color, alpha, align);
+        return;
+    }
+    if (next_) next_->text(font, text, x, y, color, alpha, align, outline);
+    if (particles_) return;
+    textRecord(font, text, x, y, color, alpha, align);
+    json_ += ",\"outline\":{\"width\":";
+    appendNumber(json_, outline.width);
+    field(json_, "color", toHex(outline.color));
+    json_ += "}}";
+}
+
+// The members of a text record that every text has; the caller closes it.
+void DrawRecorder::textRecord(std::string_view font, std::string_view text, double x, double y, Color color,
+                              double alpha, HAlign align) {
     open("text");
     field(json_, "font", font);
     field(json_, "text", text);
@@ -59,7 +81,6 @@ void DrawRecorder::text(std::string_view font, std::string_view text, double x, 
     field(json_, "color", toHex(color));
     field(json_, "alpha", alpha);
     field(json_, "halign", align == HAlign::Left ? "left" : align == HAlign::Center ? "center" : "right");
-    json_ += '}';
 }
 
 void DrawRecorder::rect(double x1, double y1, double x2, double y2, Color color, double alpha) {

@@ -30,10 +30,15 @@ public:
                 double angle, Color color, double alpha, Blend blend) override;
     void text(std::string_view font, std::string_view text, double x, double y, Color color,
               double alpha, HAlign align) override;
+    // Recorded as the plain text with one key more: "outline":{"width":W,"color":"#RRGGBB"}.
+    void text(std::string_view font, std::string_view text, double x, double y, Color color,
+              double alpha, HAlign align, const TextOutline& outline) override;
     void rect(double x1, double y1, double x2, double y2, Color color, double alpha) override;
 
 private:
     void open(const char* op);
+    void textRecord(std::string_view font, std::string_view text, double x, double y, Color color, double alpha,
+                    HAlign align);
     Canvas* next_;
     std::string json_;
     int count_ = 0;

@@ -99,19 +99,40 @@ struct SdlCanvas::State {
         perform(renderer, c);
     }
 
-    const TextCache::Entry* line(OpenFont& f, std::string_view text, Color c) {
+    // One line of text as a texture, with an outline `rim` pixels wide round it when rim > 0.
+    const TextCache::Entry* line(OpenFont& f, std::string_view text, Color c, int rim, Color rimColor) {
         std::string key = f.spec.name;
         key += '\x1f';
         key += std::to_string(f.pixels) + '\x1f' + toHex(c) + '\x1f';
+        if (rim > 0) key += std::to_string(rim) + toHex(rimColor) + '\x1f';
         key += text;
         if (const TextCache::Entry* e = texts.find(key)) return e;
         const std::string utf8(text);
-        SurfacePtr surface(TTF_RenderUTF8_Blended(f.font.get(), utf8.c_str(), SDL_Color{c.r, c.g, c.b, 255}));
+        SurfacePtr surface(rim > 0 ? outlined(f, utf8, c, rim, rimColor) : render(f, utf8, c));
         if (!surface) return nullptr;  // nothing drawable, such as a line of zero width
         TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
         if (!texture) throw std::runtime_error(std::string("cannot make a text texture: ") + SDL_GetError());
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        return &texts.insert(key, {std::move(texture), surface->w, surface->h});
+        return &texts.insert(key, {std::move(texture), surface->w, surface->h, rim});
+    }
+
+    static SDL_Surface* render(OpenFont& f, const std::string& utf8, Color c) {
+        return TTF_RenderUTF8_Blended(f.font.get(), utf8.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+    }
+
+    // The glyphs grown by the font's outline in the rim's colour, the fill blended over them
+    // `rim` pixels in from the top left, where it lies in the grown glyphs.
+    static SDL_Surface* outlined(OpenFont& f, const std::string& utf8, Color c, int rim, Color rimColor) {
+        TTF_SetFontOutline(f.font.get(), rim);
+        SurfacePtr back(render(f, utf8, rimColor));
+        TTF_SetFontOutline(f.font.get(), 0);
+        SurfacePtr fill(render(f, utf8, c));
+        if (!back || !fill) return nullptr;
+        SDL_Rect at{rim, rim, fill->w, fill->h};
+        SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
+        if (SDL_BlitSurface(fill.get(), nullptr, back.get(), &at) != 0)
+            throw std::runtime_error(std::string("cannot draw a text's outline: ") + SDL_GetError());
+        return back.release();
     }
 };
 
@@ -229,10 +250,16 @@ bool SdlCanvas::offField(const Sprite& spr, double x, double y, double xscale, d
 
 void SdlCanvas::text(std::string_view font, std::string_view text, double x, double y, Color color,
                      double alpha, HAlign align) {
+    this->text(font, text, x, y, color, alpha, align, TextOutline{});
+}
+
+void SdlCanvas::text(std::string_view font, std::string_view text, double x, double y, Color color,
+                     double alpha, HAlign align, const TextOutline& outline) {
     State& s = *state_;
     OpenFont& f = s.fontFor(font);
     const Uint8 a = alphaByte(alpha);
     if (a == 0 || text.empty()) return;
+    const int rim = outline.width > 0 ? std::max(1, int(std::lround(outline.width * s.scale))) : 0;
     const int skip = TTF_FontLineSkip(f.font.get());
     const double px = s.offsetX + x * s.scale, py = s.offsetY + y * s.scale;
     std::size_t from = 0;
@@ -242,16 +269,19 @@ void SdlCanvas::text(std::string_view font, std::string_view text, double x, dou
         const std::string_view one = text.substr(from, end - from);
         from = end + 1;
         if (one.empty()) continue;
-        const TextCache::Entry* e = s.line(f, one, color);
+        const TextCache::Entry* e = s.line(f, one, color, rim, outline.color);
         if (!e) continue;
+        // Placed by the text's own box, so an outline grows round it and moves nothing.
+        const int ownWidth = e->width - 2 * e->inset;
         double left = px;
-        if (align == HAlign::Center) left -= e->width / 2.0;
-        if (align == HAlign::Right) left -= e->width;
+        if (align == HAlign::Center) left -= ownWidth / 2.0;
+        if (align == HAlign::Right) left -= ownWidth;
         RenderCall c;
         c.op = RenderCall::Op::Copy;
         c.texture = e->texture.get();
         c.src = {0, 0, e->width, e->height};
-        c.dst = {snap(left), snap(py + double(row) * skip), float(e->width), float(e->height)};
+        c.dst = {snap(left) - float(e->inset), snap(py + double(row) * skip) - float(e->inset), float(e->width),
+                 float(e->height)};
         c.color.a = a;
         s.issue(c);
     }

@@ -44,6 +44,9 @@ public:
     // Throws std::runtime_error for a font that is not in the font table.
     void text(std::string_view font, std::string_view text, double x, double y, rt::Color color,
               double alpha, rt::HAlign align) override;
+    // The outline is the font's own (SDL_ttf's), rendered with the fill over it into one texture.
+    void text(std::string_view font, std::string_view text, double x, double y, rt::Color color,
+              double alpha, rt::HAlign align, const rt::TextOutline& outline) override;
     void rect(double x1, double y1, double x2, double y2, rt::Color color, double alpha) override;
 
     // From now on every call is also added to `log` (until it is null again) as a bare SDL loop

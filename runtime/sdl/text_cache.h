@@ -14,6 +14,7 @@ public:
     struct Entry {
         TexturePtr texture;
         int width = 0, height = 0;
+        int inset = 0;  // how far the text's own box lies inside the texture on every side (an outline)
     };
     explicit TextCache(std::size_t capacity) : capacity_(capacity > 0 ? capacity : 1) {}
     const Entry* find(const std::string& key);  // and marks it as just drawn

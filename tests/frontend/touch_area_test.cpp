@@ -100,12 +100,11 @@ TEST(TouchAreas, BackButtonTakesAPressOnItsWholeFace) {
            face.probes(), [](Screen& s) { return s.title()->modeselect == 1; }});
 }
 
-// level_button.svg: 360 x 46 drawn at half its width (180 on screen), origin (230, 27) for
-// one-digit captions and (206, 27) for two, the pill inset 0.8 px with ends of radius 22.2
-// on screen.
+// level_button.svg: 360 x 46 drawn at half its width (180 on screen), origin (218, 27), the
+// pill inset 0.8 px with ends of radius 22.2 on screen.
 Face levelFace(int n) {
     const double bx = 300 + 200 * ((n - 1) / 5), by = 260 + 50 * ((n - 1) % 5);
-    const double left = bx - (n < 10 ? 115 : 103);
+    const double left = bx - 109;
     return {left + 0.6, by - 27 + 0.8, left + 180 - 0.6, by - 27 + 45.2, 22.2};
 }
 
@@ -122,13 +121,13 @@ TEST(TouchAreas, LevelButtonsTakeAPressOnTheirWholeFace) {
 }
 
 TEST(TouchAreas, TheLockedLevelsFaceIsItsTouchArea) {
-    // level_locked.svg: the level pill's size, origin (206, 27), at (900, 510). It has no press,
+    // level_locked.svg: the level pill's size, origin (218, 27), at (900, 510). It has no press,
     // so what is checked is the area itself.
     Screen s;
     s.openMainMenu();
     s.choose(kTwoPlayerY);
     const rt::Instance* locked = s.h.first("obj_Level21");
-    const Face face{900 - 103 + 0.6, 510 - 27 + 0.8, 900 - 103 + 180 - 0.6, 510 - 27 + 45.2, 22.2};
+    const Face face{900 - 109 + 0.6, 510 - 27 + 0.8, 900 - 109 + 180 - 0.6, 510 - 27 + 45.2, 22.2};
     for (const Point& p : face.probes())
         EXPECT_EQ(s.h.world().containsPoint(*locked, p.x, p.y), p.inside) << p.x << ", " << p.y;
 }

@@ -10,34 +10,15 @@
 #include <vector>
 
 #include "frontend/title_screen.h"
-#include "runtime/sdl/font_table.h"
-#include "runtime/sdl/screenshot.h"
+#include "tests/sdl/screen_pixels.h"
 #include "tests/support/match.h"
 
 namespace {
 
+using namespace screen_pixels;
 using testing_support::GameHarness;
 
-constexpr double kMoonRadius = 330;  // scenery/moon.svg: the disc's radius in its own pixels
-
-rt::sdl::OffscreenRenderer& screen() {
-    static rt::sdl::OffscreenRenderer s(testing_support::gameSprites(), rt::sdl::loadFontTable(ZEPPIK_ASSETS_DIR));
-    return s;
-}
-
-using Image = std::vector<rt::Color>;
-
-template <class Draw>
-Image render(Draw draw) {
-    rt::sdl::OffscreenRenderer& s = screen();
-    s.canvas().clear(rt::kBlack);
-    draw(s.canvas());
-    Image out;
-    out.reserve(1280 * 720);
-    for (int y = 0; y < 720; ++y)
-        for (int x = 0; x < 1280; ++x) out.push_back(s.pixel(x, y));
-    return out;
-}
+constexpr double kMoonRadius = 330;  // scenery/moon.svg and battle_moon.svg: the disc's radius in their own pixels
 
 int changed(const Image& a, const Image& b) {
     int n = 0;
@@ -52,13 +33,6 @@ int discInField(double cx, double cy, double r) {
     for (int y = 0; y < 720; ++y)
         for (int x = 0; x < 1280; ++x) n += std::hypot(x + 0.5 - cx, y + 0.5 - cy) < r;
     return n;
-}
-
-// Every instance, larger depths first and equal depths in creation order, as the world draws.
-void drawWorld(rt::World& w, rt::Canvas& c) {
-    std::vector<rt::Instance*> all = w.instances();
-    std::stable_sort(all.begin(), all.end(), [](const rt::Instance* a, const rt::Instance* b) { return a->depth > b->depth; });
-    for (rt::Instance* i : all) i->onDraw(c);
 }
 
 zeppik::TitleScreen* title(GameHarness& h) { return h.first<zeppik::TitleScreen>("obj_TitleScreen"); }
