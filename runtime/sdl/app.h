@@ -12,7 +12,8 @@ using ProgramFactory = rt::ProgramFactory;
 // The windowed game: a resizable "Zeppik" window with the 1280x720 field letterboxed in it,
 // the assets loaded, the program built with {audio, no adverts, sprites, seed}, and its world
 // run at a fixed 60 frames a second until it ends the game or the window is closed. Returns
-// the exit status; a start-up error prints "zeppik: <what is missing>" and returns 1.
+// the exit status; a start-up error prints "zeppik: <what is missing>" and returns 1. Call it
+// while the process has one thread: it may fork to ask what renderer the display offers.
 int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramFactory& make);
 
 }  // namespace rt::sdl
