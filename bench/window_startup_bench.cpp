@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/game.h"
+#include "bench/median.h"
 #include "runtime/instance.h"
 #include "runtime/sdl/app.h"
 #include "runtime/sdl/font_table.h"
@@ -84,14 +85,6 @@ double bareWindowWithFonts() {
     TTF_Quit();
     SDL_Quit();
     return upToFrame;
-}
-
-// The middle one of the times: a start-up that the machine's other work happened to hold up
-// says nothing about ours.
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 void StartupToFirstFrame(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -16,11 +17,13 @@
 #include "runtime/sdl/input_mapper.h"
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/named_assets.h"
+#include "runtime/sdl/renderer_probe.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_canvas.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/sound_table.h"
 #include "runtime/sdl/sprite_loader.h"
+#include "runtime/sdl/window_renderer.h"
 
 namespace rt::sdl {
 
@@ -32,13 +35,6 @@ constexpr int kMaxCatchUp = 4;
 struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
-
-RendererPtr makeRenderer(SDL_Window* window) {
-    RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-    if (!r) throw std::runtime_error(std::string("cannot make a renderer (") + SDL_GetError() + ")");
-    return r;
-}
 
 void updateView(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, InputMapper& input) {
     int ow = 0, oh = 0, ww = 0, wh = 0;
@@ -170,6 +166,7 @@ int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramF
     // A software renderer shows its frames through the window's own framebuffer where the
     // platform has one, not through a second, OpenGL renderer that copies every frame again.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    RendererProbe probe;  // before SDL starts: it forks
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "zeppik: no display (" << SDL_GetError() << ")\n";
         SDL_Quit();
@@ -185,10 +182,11 @@ int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramF
         const std::vector<SoundSpec> sounds = loadSoundTable(assetsDir);
         checkNamedAssets(make.named(), assetsDir, sprites, fonts, sounds);
 
+        const std::optional<OfferedRenderer> offered = probe.take();
         WindowPtr window(SDL_CreateWindow("Zeppik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth,
                                           kFieldHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window) throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + ")");
-        RendererPtr renderer = makeRenderer(window.get());
+        RendererPtr renderer = makeRenderer(window.get(), offered ? &*offered : nullptr);
         SdlAudio audio(sounds);
         SdlCanvas canvas(renderer.get(), sprites, std::move(fonts));
         std::unique_ptr<Program> program = make(Services{&audio, nullptr, &sprites, seed});
