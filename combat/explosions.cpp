@@ -1,21 +1,13 @@
 #include "combat/explosions.h"
 
+#include "base/match_values.h"
 #include "damage/burst_colors.h"
 #include "fleet/ship.h"
-#include "flow/level_select.h"
 
 namespace zeppik {
 
-namespace {
 using rt::EffectKind;
 using rt::EffectSize;
-
-// The level catalogue's opacity is 0 once the battle is built; no particles before that.
-bool battleBuilt(const rt::World& world) {
-    const rt::Instance* catalogue = world.first(LevelSelect::kKind);
-    return catalogue && catalogue->alpha == 0;
-}
-}  // namespace
 
 void Explosion::onCreate() {
     sound(Snd::Explosion);

@@ -6,7 +6,6 @@
 #include "combat/meteor.h"
 #include "fleet/computer_rule.h"
 #include "fleet/ship.h"
-#include "flow/levels.h"
 
 namespace zeppik {
 

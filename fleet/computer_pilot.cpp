@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/match_values.h"
 #include "combat/laser.h"
 #include "fleet/cir_move_marker.h"
 #include "fleet/computer_rule.h"
 #include "fleet/computer_timing.h"
 #include "fleet/ship.h"
-#include "flow/phase_clock.h"
 
 namespace zeppik::computer_pilot {
 
@@ -41,7 +41,7 @@ void fire(Ship& ship) {
 void turn(Ship& ship) {
     const GameState& s = ship.g();
     rt::World& world = ship.world();
-    const PhaseClock* clock = world.first<PhaseClock>(PhaseClock::kKind);
+    const PhaseDial* clock = phaseDial(world);
     if (!clock) return;
     if (clock->timer == ship.attacktimer && s.Player2Attack == 1 && ship.attacked == 0) {
         ship.attacktimer = world.random().pick(attackPool(s.Difficulty));

@@ -115,3 +115,9 @@ bool gone(const rt::World& world) {
 }
 
 }  // namespace zeppik::mothership
+
+namespace zeppik {
+
+bool closingSequenceRuns(const GameObject& from) { return from.g().Credits == 1 && mothership::gone(from.world()); }
+
+}  // namespace zeppik

@@ -10,6 +10,7 @@ class World;
 namespace zeppik {
 
 struct GameState;
+class GameObject;
 class Ship;
 
 // Level 21. obj_Cir1 is the mothership: three times a ship's size, with the double cannon
@@ -39,4 +40,10 @@ void beginEnd(rt::World& world);
 bool gone(const rt::World& world);
 
 }  // namespace mothership
+
+// Whether the closing sequence of the campaign runs: level 21 has been won (the credits are
+// on) and the mothership has turned invisible after its final blasts. The Tri fleet, the
+// planet and the moon drift down while it runs.
+bool closingSequenceRuns(const GameObject& from);
+
 }  // namespace zeppik

@@ -15,7 +15,6 @@
 #include "fleet/mothership.h"
 #include "fleet/press_area.h"
 #include "fleet/start_kit.h"
-#include "flow/closing_sequence.h"
 #include "runtime/angles.h"
 
 namespace zeppik {

@@ -1,16 +1,14 @@
 #include "flow/closing_sequence.h"
 
 #include "base/real.h"
+#include "base/title_word.h"
 #include "fleet/mothership.h"
-#include "frontend/title_word.h"
 
 namespace zeppik {
 
 namespace {
 constexpr double kFieldBottom = 720;
 }
-
-bool closingSequenceRuns(const GameObject& from) { return from.g().Credits == 1 && mothership::gone(from.world()); }
 
 void ClosingSequence::step(GameObject& clock, double& victoryloc) {
     clock.stop(Snd::Music);

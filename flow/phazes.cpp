@@ -4,7 +4,6 @@
 #include "flow/level_init.h"
 #include "flow/level_select.h"
 #include "flow/phase_clock.h"
-#include "frontend/title_screen.h"
 
 namespace zeppik {
 
@@ -78,7 +77,7 @@ void Phazes::carryOut() {
 }
 
 void Phazes::returnToTitle() {
-    world().create<TitleScreen>(x, y);
+    game().request(Request::TitleScreen);
     eachCatalogue(world(), [](rt::Instance& c) { c.destroy(); });
     LevelInit(game());
     destroy();

@@ -1,4 +1,4 @@
-#include "frontend/credits_pages.h"
+#include "base/credits_pages.h"
 
 #include "base/real.h"
 #include "runtime/color.h"

@@ -1,4 +1,4 @@
-#include "frontend/title_word.h"
+#include "base/title_word.h"
 
 #include "runtime/color.h"
 
