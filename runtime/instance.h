@@ -17,6 +17,14 @@ namespace rt {
 class World;
 class Placement;
 
+// What the world and its instances share of their ends: whether any instance ended this
+// frame (the world frees them at its end), and whether the contact phase is running (an
+// instance that ends there stays a partner for the rest of it).
+struct Endings {
+    bool anyThisFrame = false;
+    bool duringContacts = false;
+};
+
 // Named values for the trace: an object's own fields, or the game's globals.
 using FieldValue = std::variant<double, std::string>;
 using FieldList = std::vector<std::pair<std::string, FieldValue>>;
@@ -95,6 +103,7 @@ private:
     KindId kind_;
     int id_ = 0;
     World* world_ = nullptr;
+    Endings* endings_ = nullptr;
     bool destroyed_ = false;
     bool leftInContacts_ = false;  // destroyed by a contact handler of the running frame
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;

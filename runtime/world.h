@@ -120,7 +120,6 @@ public:
     Program* owner() const { return owner_; }
 
 private:
-    friend class Instance;
     void adopt(std::unique_ptr<Instance> inst, double x, double y);
     void applyInput(const FrameInput& input);
     void runAlarms();
@@ -147,8 +146,7 @@ private:
     bool resumed_ = false;
     std::array<bool, 3> keyPressed_{}, keyReleased_{};
     bool ended_ = false;
-    bool anyDestroyed_ = false;
-    bool inContacts_ = false;
+    Endings endings_;
     int nextId_ = 1;
     long frame_ = 0;
     FrameLog log_;
