@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <typeinfo>
 
 #include "base/game_state.h"
 #include "base/sounds.h"
@@ -41,7 +42,13 @@ class GameObject : public rt::Instance {
 public:
     using Instance::Instance;
 
-    Game& game() const { return *static_cast<Game*>(world().owner()); }
+    // The game that owns this object's world; a world some other program owns is a
+    // programming error (std::logic_error). Game is final, so its exact type is the check.
+    Game& game() const {
+        rt::Program* owner = world().owner();
+        if (!owner || typeid(*owner) != typeid(Game)) notTheGames();
+        return *static_cast<Game*>(owner);
+    }
     GameState& g() const { return game().state(); }
     // Effect sounds play only while the Sound option is on.
     void sound(Snd s) const {
@@ -56,6 +63,9 @@ public:
         stop(s);
         loop(s);
     }
+
+private:
+    [[noreturn]] void notTheGames() const;
 };
 
 }  // namespace zeppik

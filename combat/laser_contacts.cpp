@@ -31,7 +31,7 @@ std::vector<rt::KindId> familyItStrikes(const Laser& laser, Family family) {
 // A shield takes the laser's damage, flashes, and ends it, unless the shield's ship has its
 // repulser field, which deals with the laser itself.
 void shield(Laser& laser, rt::Instance& partner) {
-    auto& s = static_cast<Shield&>(partner);
+    auto& s = rt::as<Shield>(partner);
     if (laser.world().exists(RepulserField::kindOf(s.side(), s.slot()))) return;
     s.hit(laser.twin() ? 2 : 1);
     laser.destroy();

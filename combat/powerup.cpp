@@ -73,7 +73,7 @@ rt::KindId PowerUp::kindOf(PowerUpKind k) { return kKinds[std::size_t(int(k) - 1
 
 PowerUp::PowerUp(int kind) : GameObject(kindOf(PowerUpKind(kind))), kind_(PowerUpKind(kind)) {
     eachSlot([this](Side side, int slot) {
-        onContact(shipKind(side, slot), [this](rt::Instance& ship) { collect(static_cast<Ship&>(ship)); });
+        onContact(shipKind(side, slot), [this](rt::Instance& ship) { collect(rt::as<Ship>(ship)); });
     });
 }
 

@@ -53,7 +53,7 @@ void giveRepulser(Ship& ship) {
     if (!world.exists(field)) world.create<RepulserRing>(ship.x, ship.y, ship.side(), ship.slot());
     const bool turnBased = ship.g().GameType == 1;
     ship.globals().RepulserTimer = turnBased ? 1200 : 500;
-    world.each(field, [turnBased](rt::Instance& f) { static_cast<RepulserField&>(f).timer = turnBased ? 1210 : 510; });
+    world.each(field, [turnBased](rt::Instance& f) { rt::as<RepulserField>(f).timer = turnBased ? 1210 : 510; });
 }
 
 }  // namespace zeppik

@@ -17,7 +17,7 @@ SmallMeteor::SmallMeteor() : Meteor(kKind) {
     // A shield takes a point from it even while its ship has a repulser field.
     eachSlot([this](Side side, int slot) {
         onContact(Shield::kindOf(side, slot), [this](rt::Instance& s) {
-            static_cast<Shield&>(s).hit(1);
+            rt::as<Shield>(s).hit(1);
             breakInto<Explosion>(1);
         });
     });

@@ -63,7 +63,7 @@ void touchMothershipShield(Ship& ship, rt::Instance& partner) {
     const Ship* mothership = ship.world().first<Ship>(shipKind(Side::Cir, 1));
     if (mothership && mothership->isMothership() && mothership->alpha == 1 && ship.alpha == 1) {
         ship.alpha = 0;
-        static_cast<Shield&>(partner).hit(1);
+        rt::as<Shield>(partner).hit(1);
     }
     killPath(ship);
 }

@@ -76,7 +76,7 @@ void CirMoveMarker::meteorUnder(bool large) {
 
 void CirMoveMarker::besideShip(rt::Instance& other) {
     // In level 21 an escort's probe that touches the mothership goes below it.
-    if (slot_ != 1 && static_cast<Ship&>(other).isMothership()) {
+    if (slot_ != 1 && rt::as<Ship>(other).isMothership()) {
         targety = other.y + 200;
         return;
     }

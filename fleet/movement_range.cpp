@@ -34,7 +34,7 @@ void MovementRange::placeOrder(const rt::Touch& t) {
     for (int slot = 1; slot <= kShipsPerSide; ++slot) {
         ShipGlobals& ship = g().ship(side_, slot);
         if (ship.select != 1) continue;
-        world().each(Ship::kindOf(side_, slot), [](rt::Instance& s) { static_cast<Ship&>(s).moved = 1; });
+        world().each(Ship::kindOf(side_, slot), [](rt::Instance& s) { rt::as<Ship>(s).moved = 1; });
         ship.moveto = 1;
         if (side_ == Side::Tri) world().create<TriMoveMarker>(t.x, t.y, slot);
         else world().create<CirMoveMarker>(t.x, t.y, slot);

@@ -70,7 +70,7 @@ private:
 template <class F>
 void eachShip(rt::World& world, F&& f) {
     eachSlot([&](Side side, int slot) {
-        world.each(Ship::kindOf(side, slot), [&](rt::Instance& i) { f(static_cast<Ship&>(i)); });
+        world.each(Ship::kindOf(side, slot), [&](rt::Instance& i) { f(rt::as<Ship>(i)); });
     });
 }
 

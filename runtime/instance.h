@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -113,5 +114,14 @@ private:
     struct Placed;
     mutable std::unique_ptr<Placed> placed_;
 };
+
+// The instance as the class it must be. A wrong class is a programming error, a
+// std::logic_error naming the instance's kind in every build, never a cast that goes wrong.
+template <class T>
+T& as(Instance& i) {
+    T* t = dynamic_cast<T*>(&i);
+    if (!t) throw std::logic_error("an instance of " + i.kindName() + " is not of the class asked for");
+    return *t;
+}
 
 }  // namespace rt

@@ -72,8 +72,12 @@ public:
         return ref;
     }
     Instance* first(KindId kind) const;
+    // The first instance as the class it must be (checked: see as<T>); null when none exists.
     template <class T>
-    T* first(KindId kind) const { return static_cast<T*>(first(kind)); }
+    T* first(KindId kind) const {
+        Instance* i = first(kind);
+        return i ? &as<T>(*i) : nullptr;
+    }
     bool exists(KindId kind) const { return first(kind) != nullptr; }
     int count(KindId kind) const;
     // Calls f for every live instance of the kind, in creation order.
