@@ -21,14 +21,14 @@ Spot near(rt::Random& r, double x, double y, double reach) {
 }
 }  // namespace
 
-// Three points; Cir ship 1's shield is the mothership's in level 21 (6, 8 or 10 by
-// difficulty), and four times as strong in real time in every level.
+// Three points; the mothership's shield 6, 8 or 10 by difficulty; Cir ship 1's shield four
+// times as strong in real time in every level.
 void Shield::onCreate() {
     alpha = 1;
     sprite = &world().sprite(kindSprite(kind()));
     shieldhealth = 3;
     if (side() == Side::Cir && slot() == 1) {
-        if (g().Level[21] == 1) shieldhealth = mothership::shieldHealth(g());
+        if (isMothershipsShield()) shieldhealth = mothership::shieldHealth(g());
         if (g().GameType == 2) shieldhealth *= 4;
     }
 }

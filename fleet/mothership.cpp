@@ -6,6 +6,7 @@
 #include "combat/laser.h"
 #include "combat/shield.h"
 #include "fleet/ship.h"
+#include "fleet/start_kit.h"
 
 namespace zeppik::mothership {
 
@@ -87,7 +88,8 @@ public:
 }  // namespace
 
 std::unique_ptr<ShipRole> roleFor(const Ship& ship) {
-    if (ship.g().Level[21] != 1 || ship.side() != Side::Cir) return nullptr;
+    if (ship.g().Level[21] != 1) return nullptr;
+    if (ship.side() == Side::Tri) return startKit();
     if (ship.slot() == 1) return std::make_unique<Mothership>();
     return std::make_unique<Escort>();
 }

@@ -23,8 +23,8 @@ inline constexpr int kEndAlarm = 3;
 inline constexpr double kScale = 3;
 inline constexpr double kShieldScale = 4;
 
-// The part obj_Cir1 plays in level 21, and the part of obj_Cir2 to obj_Cir5 there; none for
-// any other ship or level. Made at the ship's creation.
+// The part obj_Cir1 plays in level 21, the part of obj_Cir2 to obj_Cir5 and of the Tri ships
+// there; none in any other level. Made at the ship's creation.
 std::unique_ptr<ShipRole> roleFor(const Ship& ship);
 
 // Its shield's starting health by difficulty (before the real-time rule of every Cir ship

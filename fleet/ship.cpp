@@ -14,7 +14,6 @@
 #include "fleet/highlight.h"
 #include "fleet/mothership.h"
 #include "fleet/press_area.h"
-#include "fleet/start_kit.h"
 #include "runtime/angles.h"
 
 namespace zeppik {
@@ -93,7 +92,7 @@ void Ship::onCreate() {
         dead = 1;
         alpha = 0;
     }
-    if (alpha == 1) giveStartKit(*this);
+    if (alpha == 1 && role_) role_->kept(*this);
 }
 
 void Ship::halt() {

@@ -31,19 +31,24 @@ constexpr std::array<KitRow, 5> kKits{{
 }};
 // clang-format on
 
+class StartKit final : public ShipRole {
+public:
+    void kept(Ship& ship) override {
+        const GameState& g = ship.g();
+        if (g.ShipCount < 1 || g.ShipCount > 5) return;
+        const KitRow& row = kKits[std::size_t(g.ShipCount - 1)];
+        if (!row.ships[std::size_t(ship.slot())]) return;
+        ShipGlobals& flags = ship.globals();
+        if (row.kit.dcannon) flags.DCannon = 1;
+        if (row.kit.boost) flags.Boost = 1;
+        if (row.kit.shrink) flags.Shrink = 1;
+        if (row.kit.shield) ship.world().create<Shield>(ship.x, ship.y, ship.side(), ship.slot());
+        if (row.kit.repulser) giveRepulser(ship);
+    }
+};
+
 }  // namespace
 
-void giveStartKit(Ship& ship) {
-    const GameState& g = ship.g();
-    if (g.Level[21] != 1 || ship.side() != Side::Tri || g.ShipCount < 1 || g.ShipCount > 5) return;
-    const KitRow& row = kKits[std::size_t(g.ShipCount - 1)];
-    if (!row.ships[std::size_t(ship.slot())]) return;
-    ShipGlobals& flags = ship.globals();
-    if (row.kit.dcannon) flags.DCannon = 1;
-    if (row.kit.boost) flags.Boost = 1;
-    if (row.kit.shrink) flags.Shrink = 1;
-    if (row.kit.shield) ship.world().create<Shield>(ship.x, ship.y, ship.side(), ship.slot());
-    if (row.kit.repulser) giveRepulser(ship);
-}
+std::unique_ptr<ShipRole> startKit() { return std::make_unique<StartKit>(); }
 
 }  // namespace zeppik

@@ -1,11 +1,12 @@
 #pragma once
+#include <memory>
+
+#include "fleet/ship_role.h"
 
 namespace zeppik {
 
-class Ship;
-
-// Level 21: the Tri ships that stay start with power-ups, the richer the fewer they are.
-// Nothing for any other ship or level.
-void giveStartKit(Ship& ship);
+// The part of the Tri ships in level 21: those that stay start with power-ups, the richer
+// the fewer they are.
+std::unique_ptr<ShipRole> startKit();
 
 }  // namespace zeppik

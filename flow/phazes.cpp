@@ -3,6 +3,7 @@
 #include "fleet/mothership.h"
 #include "flow/level_init.h"
 #include "flow/level_select.h"
+#include "flow/levels.h"
 #include "flow/phase_clock.h"
 
 namespace zeppik {
@@ -35,7 +36,7 @@ void Phazes::onAlarm(int n) {
 }
 
 void Phazes::outcomeSeen() {
-    if (g().Level[21] == 1 && g().victory == 1) {
+    if (mothershipLevel(g()) && g().victory == 1) {
         // The mothership's final blasts, then the closing sequence, which a release ends.
         g().Credits = 1;
         mothership::beginEnd(world());
