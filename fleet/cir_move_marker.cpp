@@ -95,8 +95,6 @@ void CirMoveMarker::besideShip(rt::Instance& other) {
     if (timer > 0 && computer() && std::abs(other.x - x) < 50 && std::abs(other.y - y) < 50) replan();
 }
 
-void CirMoveMarker::traceFields(rt::FieldList& out) const {
-    zeppik::traceFields<CirMoveMarker>(*this, kFields, out);
-}
+void CirMoveMarker::traceFields(rt::FieldList& out) const { zeppik::traceFields<CirMoveMarker>(*this, kFields, out); }
 
 }  // namespace zeppik
