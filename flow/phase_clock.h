@@ -21,8 +21,8 @@ public:
     void onDraw(rt::Canvas& canvas) override;
     void traceFields(rt::FieldList& out) const override;
 
-    int timer = 9;  // the dial value
-    double victoryloc = 250;  // the "Victory" text's y, which the closing sequence scrolls
+    int timer{};  // the dial value
+    double victoryloc{};  // the "Victory" text's y, which the closing sequence scrolls
     ClosingSequence closing;
 
 private:
