@@ -1,5 +1,6 @@
 #include "base/credits_pages.h"
 
+#include "base/fields.h"
 #include "base/real.h"
 #include "runtime/color.h"
 
@@ -10,6 +11,20 @@ namespace {
 constexpr int kPageFrames = 300;      // from a page's start to its fade-out
 constexpr int kBetweenPages = 200;    // from a fade-out to the next page
 constexpr int kBeforeFirstPage = 100; // a fade-out with no page yet shown
+
+// The page state with its values at the owner's creation, all 0: no page. Only the closing
+// sequence, whose cycle ends on page 4, has that page's flag.
+const Field<CreditsPages> kFields[] = {
+    {"creditsfade", &CreditsPages::creditsfade},
+    {"fadein", &CreditsPages::fadein},
+    {"fadeout", &CreditsPages::fadeout},
+    {"toggle", &CreditsPages::toggle},
+    {"createdby", &CreditsPages::createdby},
+    {"soundandmusic", &CreditsPages::soundandmusic},
+    {"specialthanks", &CreditsPages::specialthanks},
+    {"finalscore", &CreditsPages::finalscore, 0,
+     [](const CreditsPages& p) { return p.ending() == CreditsPages::Ending::FinalPage; }},
+};
 
 // Who made the game and what it stands on. Every name is real: every font and library the
 // game ships with or links, credited as the Debian packages' copyright files read.
@@ -108,11 +123,7 @@ void CreditsPages::fade() {
     }
 }
 
-void CreditsPages::clear() {
-    creditsfade = 0;
-    fadein = fadeout = toggle = 0;
-    createdby = soundandmusic = specialthanks = finalscore = 0;
-}
+void CreditsPages::clear() { startFields<CreditsPages>(*this, kFields); }
 
 std::vector<CreditsPages::Line> CreditsPages::lines() const {
     if (createdby) return kCreatedBy;
@@ -127,15 +138,6 @@ void CreditsPages::draw(rt::Canvas& canvas) const {
         canvas.text("fnt_TitleScreen", line.text, 600, line.y, rt::kWhite, creditsfade, rt::HAlign::Center);
 }
 
-void CreditsPages::trace(rt::FieldList& out) const {
-    out.emplace_back("creditsfade", creditsfade);
-    out.emplace_back("fadein", double(fadein));
-    out.emplace_back("fadeout", double(fadeout));
-    out.emplace_back("toggle", double(toggle));
-    out.emplace_back("createdby", double(createdby));
-    out.emplace_back("soundandmusic", double(soundandmusic));
-    out.emplace_back("specialthanks", double(specialthanks));
-    if (ending_ == Ending::FinalPage) out.emplace_back("finalscore", double(finalscore));
-}
+void CreditsPages::trace(rt::FieldList& out) const { traceFields<CreditsPages>(*this, kFields, out); }
 
 }  // namespace zeppik

@@ -32,11 +32,12 @@ public:
     CreditsPages(int advanceAlarm, int fadeOutAlarm, Ending ending)
         : advanceAlarm_(advanceAlarm), fadeOutAlarm_(fadeOutAlarm), ending_(ending) {}
 
-    double creditsfade = 0;  // opacity of the page text, 0 to 1
-    int fadein = 0, fadeout = 0;
-    int toggle = 0;  // 1 once the cycle has been started
-    int createdby = 0, soundandmusic = 0, specialthanks = 0;  // pages 1 to 3
-    int finalscore = 0;  // page 4, "Thank you for playing" (closing sequence only)
+    // The page state; every owner clears it at its own creation.
+    double creditsfade{};  // opacity of the page text, 0 to 1
+    int fadein{}, fadeout{};
+    int toggle{};  // 1 once the cycle has been started
+    int createdby{}, soundandmusic{}, specialthanks{};  // pages 1 to 3
+    int finalscore{};  // page 4, "Thank you for playing" (closing sequence only)
 
     // The title screen's start: latch and the page advance armed.
     void startWithAdvance(rt::Instance& owner, double frames);
@@ -51,7 +52,7 @@ public:
 
     // The per-frame fade: 0.01 a frame toward the current direction, kept within 0 and 1.
     void fade();
-    // Every field back to 0.
+    // Every field back to its start value.
     void clear();
 
     // The lines of the page shown now (none with no page).
@@ -61,6 +62,7 @@ public:
     // The page state under its own names, for the owner's trace.
     void trace(rt::FieldList& out) const;
 
+    Ending ending() const { return ending_; }
     int advanceAlarm() const { return advanceAlarm_; }
     int fadeOutAlarm() const { return fadeOutAlarm_; }
 

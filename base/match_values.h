@@ -15,7 +15,7 @@ bool battleBuilt(const rt::World& world);
 class PhaseDial : public GameObject {
 public:
     using GameObject::GameObject;
-    int timer = 9;
+    int timer{};  // given by the clock's creation
 };
 
 // The level's phase clock; none outside a built level.

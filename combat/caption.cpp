@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/fields.h"
 #include "base/kinds.h"
 #include "base/real.h"
 
@@ -31,6 +32,11 @@ const std::array<Look, kPowerUpKinds> kLooks{{
 // darker than much of what they rise over.
 constexpr rt::TextOutline kRim{2, rt::rgb(0x03040A)};
 
+// A caption's field with its value at its creation: its text shows fully.
+const Field<Caption> kFields[] = {
+    {"textalpha", &Caption::textalpha, 1},
+};
+
 const Look& lookOf(PowerUpKind k) { return kLooks[std::size_t(int(k) - 1)]; }
 
 const std::vector<rt::KindId> kKinds = [] {
@@ -44,6 +50,13 @@ const std::vector<rt::KindId> kKinds = [] {
 rt::KindId Caption::kindOf(PowerUpKind kind) { return kKinds[std::size_t(int(kind) - 1)]; }
 
 Caption::Caption(PowerUpKind kind) : GameObject(kindOf(kind)), kind_(kind) {}
+
+void Caption::onCreate() {
+    startFields<Caption>(*this, kFields);
+    depth = -20;  // over the battle
+}
+
+void Caption::traceFields(rt::FieldList& out) const { zeppik::traceFields<Caption>(*this, kFields, out); }
 
 void Caption::onStep() {
     y -= 1;

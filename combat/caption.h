@@ -10,15 +10,12 @@ class Caption final : public GameObject {
 public:
     explicit Caption(PowerUpKind kind);
     static rt::KindId kindOf(PowerUpKind kind);
-    void onCreate() override {
-        textalpha = 1;
-        depth = -20;  // over the battle
-    }
+    void onCreate() override;
     void onStep() override;
     void onDraw(rt::Canvas& canvas) override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("textalpha", textalpha); }
+    void traceFields(rt::FieldList& out) const override;
 
-    double textalpha = 1;
+    double textalpha{};
 
 private:
     PowerUpKind kind_;

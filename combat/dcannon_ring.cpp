@@ -1,8 +1,16 @@
 #include "combat/dcannon_ring.h"
 
+#include "base/fields.h"
 #include "base/real.h"
 
 namespace zeppik {
+
+namespace {
+// The glow's field with its value at its creation.
+const Field<BoostGlow> kGlowFields[] = {
+    {"fadein", &BoostGlow::fadein, 1},
+};
+}  // namespace
 
 void DCannonRing::onCreate() {
     xscale = yscale = 0;
@@ -22,9 +30,11 @@ void DCannonRing::onStep() {
 void BoostGlow::onCreate() {
     xscale = yscale = 0.4;
     alpha = 0;
-    fadein = 1;
+    startFields<BoostGlow>(*this, kGlowFields);
     sprite = &world().sprite(kindSprite(kind()));
 }
+
+void BoostGlow::traceFields(rt::FieldList& out) const { zeppik::traceFields<BoostGlow>(*this, kGlowFields, out); }
 
 // From 0 to 0.501 in 167 frames, then between 0.501 and 0.099, 134 frames each way.
 void BoostGlow::onStep() {

@@ -21,9 +21,9 @@ public:
     static rt::KindId kindOf(Side side, int slot) { return familyKind(Family::BoostEffect, side, slot); }
     void onCreate() override;
     void onStep() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("fadein", double(fadein)); }
+    void traceFields(rt::FieldList& out) const override;
 
-    int fadein = 1;  // 1 while the glow brightens
+    int fadein{};  // 1 while the glow brightens
 };
 
 }  // namespace zeppik

@@ -32,6 +32,7 @@ LargeMeteor::LargeMeteor() : Meteor(kKind) {
 }
 
 void LargeMeteor::onCreate() {
+    Meteor::onCreate();
     rt::Random& r = world().random();
     pickLook();
     depth = 2;  // behind the ships and the small meteors

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/fields.h"
 #include "base/kinds.h"
 #include "combat/laser_contacts.h"
 #include "combat/meteor.h"
@@ -23,6 +24,14 @@ const std::vector<rt::KindId> kKinds = [] {
 }();
 
 constexpr double kLaserSpeed = 15;
+
+// A laser's fields with their values at its creation: the reflected kinds add their timer,
+// the computer's the class they aim at.
+const Field<Laser> kFields[] = {
+    {"powerdrop", &Laser::powerdrop},
+    {"timer", &Laser::timer, 5, [](const Laser& l) { return l.reflected(); }},
+    {"target", &Laser::target, 0, [](const Laser& l) { return l.computer(); }},
+};
 
 // How far the computer's aim strays on each axis, by difficulty.
 double scatter(int difficulty) { return difficulty == 1 ? 150 : difficulty == 3 ? 50 : 100; }
@@ -70,9 +79,9 @@ void Laser::aimLikeTheComputer() {
 
 void Laser::onCreate() {
     sprite = &world().sprite(kindSprite(kindOf(kind_)));
+    startFields<Laser>(*this, kFields);
     if (reflected()) {
         // Velocity and scales are handed over by the laser that was turned back.
-        timer = 5;
         setVspeed(g().rvspeed);
         setHspeed(g().rhspeed);
         xscale = g().rxscale;
@@ -125,10 +134,6 @@ void Laser::onDestroy() {
     sound(Snd::Explosion);
 }
 
-void Laser::traceFields(rt::FieldList& out) const {
-    out.emplace_back("powerdrop", double(powerdrop));
-    if (reflected()) out.emplace_back("timer", double(timer));
-    if (computer()) out.emplace_back("target", target);
-}
+void Laser::traceFields(rt::FieldList& out) const { zeppik::traceFields<Laser>(*this, kFields, out); }
 
 }  // namespace zeppik

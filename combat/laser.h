@@ -44,8 +44,8 @@ public:
     // The red flash where a laser ends or bounces.
     void impactEffect();
 
-    int powerdrop = 0;
-    int timer = 0;       // reflected kinds: frames before their field contacts show an impact
+    int powerdrop{};
+    int timer{};         // reflected kinds: frames before their field contacts show an impact
     std::string target;  // computer kinds: the class aimed at
 
 private:

@@ -1,10 +1,24 @@
 #include "combat/meteor.h"
 
+#include "base/fields.h"
+
 namespace zeppik {
+
+namespace {
+// A meteor's fields; one that its level's row leaves alone holds still, and every meteor
+// draws its spin.
+const Field<Meteor> kFields[] = {
+    {"xspeed", &Meteor::xspeed},
+    {"yspeed", &Meteor::yspeed},
+    {"rotate", &Meteor::rotate, kSetByCreation},
+};
+}  // namespace
 
 const rt::Sprite& rockLook(const rt::Instance& rock, std::size_t first) {
     return rock.world().sprite(kindSprite(rock.kind(), first + std::size_t(rock.world().random().whole(0, 4))));
 }
+
+void Meteor::onCreate() { startFields<Meteor>(*this, kFields); }
 
 void Meteor::pickLook() { sprite = &rockLook(*this, 0); }
 
@@ -19,10 +33,6 @@ void Meteor::drift() {
     }
 }
 
-void Meteor::traceFields(rt::FieldList& out) const {
-    out.emplace_back("xspeed", xspeed);
-    out.emplace_back("yspeed", yspeed);
-    out.emplace_back("rotate", rotate);
-}
+void Meteor::traceFields(rt::FieldList& out) const { zeppik::traceFields<Meteor>(*this, kFields, out); }
 
 }  // namespace zeppik

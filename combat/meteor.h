@@ -13,10 +13,12 @@ const rt::Sprite& rockLook(const rt::Instance& rock, std::size_t first);
 // rock images.
 class Meteor : public GameObject {
 public:
+    // Its fields' start values; each kind then sets its drift and spin by its level.
+    void onCreate() override;
     void traceFields(rt::FieldList& out) const override;
 
-    double xspeed = 0, yspeed = 0;  // pixels a frame
-    double rotate = 0;              // degrees a frame
+    double xspeed{}, yspeed{};  // pixels a frame
+    double rotate{};            // degrees a frame
 
 protected:
     using GameObject::GameObject;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/fields.h"
 #include "base/kinds.h"
 #include "combat/caption.h"
 #include "combat/repulser.h"
@@ -59,6 +60,11 @@ const std::array<Row, kPowerUpKinds> kRows{{
 }};
 // clang-format on
 
+// A pickup's field with its value at its creation: it arms itself over 100 frames.
+const Field<PowerUp> kFields[] = {
+    {"timer", &PowerUp::timer, 100},
+};
+
 const Row& rowOf(PowerUpKind k) { return kRows[std::size_t(int(k) - 1)]; }
 
 const std::vector<rt::KindId> kKinds = [] {
@@ -81,10 +87,12 @@ void PowerUp::onCreate() {
     rt::Random& r = world().random();
     setHspeed(r.pick({-0.2, -0.1, 0.1, 0.2}));
     setVspeed(r.pick({-0.2, -0.1, 0.1, 0.2}));
-    timer = 100;
+    startFields<PowerUp>(*this, kFields);
     sprite = &world().sprite(kindSprite(kindOf(kind_)));
     imageSpeed = 0.2;
 }
+
+void PowerUp::traceFields(rt::FieldList& out) const { zeppik::traceFields<PowerUp>(*this, kFields, out); }
 
 void PowerUp::onStep() {
     timer = std::max(timer - 1, 0);

@@ -18,10 +18,10 @@ public:
     static rt::KindId kindOf(PowerUpKind k);
     void onCreate() override;
     void onStep() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("timer", double(timer)); }
+    void traceFields(rt::FieldList& out) const override;
 
     PowerUpKind kind() const { return kind_; }
-    int timer = 100;  // frames until a ship can collect it
+    int timer{};  // frames until a ship can collect it
 
 private:
     void collect(Ship& ship);

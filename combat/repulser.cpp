@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "base/fields.h"
 #include "base/real.h"
 
 namespace zeppik {
+
+namespace {
+// The field's timer, which its ring's creator writes as soon as the field exists.
+const Field<RepulserField> kFields[] = {
+    {"timer", &RepulserField::timer},
+};
+}  // namespace
 
 void RepulserRing::onCreate() {
     alpha = 1;
@@ -30,9 +38,14 @@ void RepulserRing::onStep() {
 }
 
 void RepulserField::onCreate() {
+    startFields<RepulserField>(*this, kFields);
     xscale = yscale = 1.7;
     alpha = 0;
     sprite = &world().sprite(kindSprite(kind()));
+}
+
+void RepulserField::traceFields(rt::FieldList& out) const {
+    zeppik::traceFields<RepulserField>(*this, kFields, out);
 }
 
 void RepulserField::onStep() {

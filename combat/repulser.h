@@ -22,9 +22,9 @@ public:
     static rt::KindId kindOf(Side side, int slot) { return familyKind(Family::RepulserCollision, side, slot); }
     void onCreate() override;
     void onStep() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("timer", double(timer)); }
+    void traceFields(rt::FieldList& out) const override;
 
-    int timer = 0;  // frames of life left
+    int timer{};  // frames of life left
 };
 
 // Gives the ship a repulser: a ring and its field when it has no field, then the immunity

@@ -11,9 +11,9 @@ class Shard : public GameObject {
 public:
     void onCreate() override;
     void onStep() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("rotate", rotate); }
+    void traceFields(rt::FieldList& out) const override;
 
-    double rotate = 0;  // degrees a frame
+    double rotate{};  // degrees a frame
 
 protected:
     Shard(rt::KindId kind, double smallest, double largest)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/fields.h"
 #include "base/real.h"
 #include "combat/shards.h"
 #include "fleet/mothership.h"
@@ -9,6 +10,11 @@
 namespace zeppik {
 
 namespace {
+// A shield's field with its value at its creation, which Cir ship 1's shield then raises.
+const Field<Shield> kFields[] = {
+    {"shieldhealth", &Shield::shieldhealth, 3},
+};
+
 struct Spot {
     double x, y;
 };
@@ -26,12 +32,14 @@ Spot near(rt::Random& r, double x, double y, double reach) {
 void Shield::onCreate() {
     alpha = 1;
     sprite = &world().sprite(kindSprite(kind()));
-    shieldhealth = 3;
+    startFields<Shield>(*this, kFields);
     if (side() == Side::Cir && slot() == 1) {
         if (isMothershipsShield()) shieldhealth = mothership::shieldHealth(g());
         if (g().GameType == 2) shieldhealth *= 4;
     }
 }
+
+void Shield::traceFields(rt::FieldList& out) const { zeppik::traceFields<Shield>(*this, kFields, out); }
 
 void Shield::onStep() {
     const ShipGlobals& flags = globals();

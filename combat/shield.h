@@ -13,7 +13,7 @@ public:
 
     void onCreate() override;
     void onStep() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("shieldhealth", shieldhealth); }
+    void traceFields(rt::FieldList& out) const override;
 
     // A hit by a laser, a small meteor or (in level 21) a Tri ship: the damage, and the flash.
     void hit(double damage) {
@@ -21,7 +21,7 @@ public:
         alpha = 1;
     }
 
-    double shieldhealth = 3;
+    double shieldhealth{};
 
 private:
     bool isMothershipsShield() const {

@@ -32,6 +32,7 @@ SmallMeteor::SmallMeteor() : Meteor(kKind) {
 }
 
 void SmallMeteor::onCreate() {
+    Meteor::onCreate();
     rt::Random& r = world().random();
     pickLook();
     const SmallMeteorPicks picks = smallMeteorPicks(g().level());

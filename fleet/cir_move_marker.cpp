@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/fields.h"
 #include "combat/meteor.h"
 #include "fleet/computer_rule.h"
 #include "fleet/ship.h"
 
 namespace zeppik {
+
+namespace {
+// The marker's fields with their values at its creation; the computer's marker then takes
+// its creation point as its target.
+const Field<CirMoveMarker> kFields[] = {
+    {"timer", &CirMoveMarker::timer, 5},
+    {"targetx", &CirMoveMarker::targetx},
+    {"targety", &CirMoveMarker::targety},
+};
+}  // namespace
 
 CirMoveMarker::CirMoveMarker(int slot) : GameObject(familyKind(Family::MoveTo, Side::Cir, slot)), slot_(slot) {
     onContact(SmallMeteor::kKind, [this](rt::Instance&) { meteorUnder(false); });
@@ -20,7 +31,7 @@ Ship* CirMoveMarker::ship() const { return world().first<Ship>(Ship::kindOf(Side
 
 void CirMoveMarker::onCreate() {
     sprite = &world().sprite(kindSprite(kind()));
-    timer = 5;
+    startFields<CirMoveMarker>(*this, kFields);
     depth = 10;
     if (computer()) {
         targetx = x;
@@ -83,10 +94,6 @@ void CirMoveMarker::besideShip(rt::Instance& other) {
     if (timer > 0 && computer() && std::abs(other.x - x) < 50 && std::abs(other.y - y) < 50) replan();
 }
 
-void CirMoveMarker::traceFields(rt::FieldList& out) const {
-    out.emplace_back("timer", double(timer));
-    out.emplace_back("targetx", targetx);
-    out.emplace_back("targety", targety);
-}
+void CirMoveMarker::traceFields(rt::FieldList& out) const { zeppik::traceFields<CirMoveMarker>(*this, kFields, out); }
 
 }  // namespace zeppik

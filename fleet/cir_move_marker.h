@@ -20,8 +20,8 @@ public:
     void traceFields(rt::FieldList& out) const override;
 
     int slot() const { return slot_; }
-    int timer = 5;  // the re-plan window
-    double targetx = 0, targety = 0;
+    int timer{};  // the re-plan window
+    double targetx{}, targety{};
 
 private:
     bool computer() const { return g().TwoPlayer == 0; }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/draw.h"
+#include "base/fields.h"
 #include "combat/meteor.h"
 
 namespace zeppik {
@@ -50,6 +51,11 @@ const std::array<Row, 21> kRows{{
 
 const Row& rowOf(int level) { return kRows[std::size_t(level >= 1 && level <= 21 ? level - 1 : 0)]; }
 
+// Its spin's way is drawn at its creation, after its look and drift.
+const Field<BackgroundMeteor> kFields[] = {
+    {"rotate", &BackgroundMeteor::rotate, kSetByCreation},
+};
+
 constexpr rt::Color kDark = rt::rgb(0x4B4B4B);
 constexpr int kDarkDepth = 499;   // behind the battle objects
 constexpr int kBandDepth = 800;   // in front of the planet and moon, behind everything else
@@ -59,6 +65,7 @@ constexpr int kBandDepth = 800;   // in front of the planet and moon, behind eve
 void BackgroundMeteor::onCreate() {
     rt::Random& r = world().random();
     const Row& row = rowOf(g().level());
+    startFields<BackgroundMeteor>(*this, kFields);
     if (row.ownImage) {
         sprite = &world().sprite(kindSprite(kind()));
         angle = row.angle;
@@ -73,6 +80,10 @@ void BackgroundMeteor::onCreate() {
     setVspeed(row.vspeed.from(r));
     setHspeed((x > 640 ? row.hspeedRight : row.hspeed).from(r));
     rotate = r.whole(1, 2);
+}
+
+void BackgroundMeteor::traceFields(rt::FieldList& out) const {
+    zeppik::traceFields<BackgroundMeteor>(*this, kFields, out);
 }
 
 void BackgroundMeteor::onStep() {

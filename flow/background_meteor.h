@@ -14,9 +14,9 @@ public:
     BackgroundMeteor() : GameObject(kKind) {}
     void onCreate() override;
     void onStep() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("rotate", double(rotate)); }
+    void traceFields(rt::FieldList& out) const override;
 
-    int rotate = 1;  // 1 turns counterclockwise, 2 clockwise
+    int rotate{};  // 1 turns counterclockwise, 2 clockwise
 };
 
 }  // namespace zeppik

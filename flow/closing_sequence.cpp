@@ -1,5 +1,6 @@
 #include "flow/closing_sequence.h"
 
+#include "base/fields.h"
 #include "base/real.h"
 #include "base/title_word.h"
 #include "fleet/mothership.h"
@@ -8,7 +9,13 @@ namespace zeppik {
 
 namespace {
 constexpr double kFieldBottom = 720;
-}
+
+// The sequence's own field with its value at the clock's creation; the pages' state follows
+// it in the clock's trace.
+const Field<ClosingSequence> kFields[] = {
+    {"zeppikfade", &ClosingSequence::zeppikfade},
+};
+}  // namespace
 
 void ClosingSequence::step(GameObject& clock, double& victoryloc) {
     clock.stop(Snd::Music);
@@ -39,12 +46,12 @@ void ClosingSequence::draw(rt::Canvas& canvas, double victoryloc) const {
 }
 
 void ClosingSequence::trace(rt::FieldList& out) const {
-    out.emplace_back("zeppikfade", zeppikfade);
+    traceFields<ClosingSequence>(*this, kFields, out);
     pages.trace(out);
 }
 
 void ClosingSequence::clear() {
-    zeppikfade = 0;
+    startFields<ClosingSequence>(*this, kFields);
     pages.clear();
 }
 

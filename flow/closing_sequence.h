@@ -25,7 +25,7 @@ public:
     void trace(rt::FieldList& out) const;
     void clear();
 
-    double zeppikfade = 0;  // the title word's opacity; it keeps growing (opaque from 1 on)
+    double zeppikfade{};  // the title word's opacity; it keeps growing (opaque from 1 on)
     CreditsPages pages;
 };
 

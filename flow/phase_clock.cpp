@@ -16,10 +16,12 @@ namespace {
 // The dial stands over the fight: over every battle object (the nearest, the captions, are at
 // -20) and under only the level card. From an outcome on the clock is at -1000, in front of all.
 constexpr int kDialDepth = -900;
+constexpr int kDialTop = 9;  // the dial at the start of every phase
 
-// The clock's fields with their values at its creation.
+// The clock's fields with their values at its creation; the closing sequence's follow them
+// in the trace.
 const Field<PhaseClock> kFields[] = {
-    {"timer", &PhaseClock::timer, 9},
+    {"timer", &PhaseClock::timer, kDialTop},
     {"victoryloc", &PhaseClock::victoryloc, 250},
 };
 
@@ -56,7 +58,7 @@ void PhaseClock::onAlarm(int n) {
 void PhaseClock::beginPhase(bool movement) {
     GameState& s = g();
     sound(Snd::NextRound);
-    timer = 9;
+    timer = kDialTop;
     s.Player1Movement = s.Player2Movement = movement ? 1 : 0;
     s.Player1Attack = s.Player2Attack = movement ? 0 : 1;
     eachShip(world(), [movement](Ship& ship) {

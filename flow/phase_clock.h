@@ -22,7 +22,7 @@ public:
     void onDraw(rt::Canvas& canvas) override;
     void traceFields(rt::FieldList& out) const override;
 
-    double victoryloc = 250;  // the "Victory" text's y, which the closing sequence scrolls
+    double victoryloc{};  // the "Victory" text's y, which the closing sequence scrolls
     ClosingSequence closing;
 
 private:

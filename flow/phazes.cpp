@@ -1,5 +1,6 @@
 #include "flow/phazes.h"
 
+#include "base/fields.h"
 #include "fleet/mothership.h"
 #include "flow/level_init.h"
 #include "flow/level_select.h"
@@ -10,6 +11,11 @@ namespace zeppik {
 
 namespace {
 
+// The dispatcher's field with its value at its creation.
+const Field<Phazes> kFields[] = {
+    {"toggle", &Phazes::toggle},
+};
+
 template <class F>
 void eachCatalogue(rt::World& world, F&& f) {
     world.each(LevelSelect::kKind, f);
@@ -19,9 +25,11 @@ void eachCatalogue(rt::World& world, F&& f) {
 void Phazes::onCreate() {
     g().victory = 0;
     g().defeat = 0;
-    toggle = 0;
+    startFields<Phazes>(*this, kFields);
     world().create<PhaseClock>(x, y);
 }
+
+void Phazes::traceFields(rt::FieldList& out) const { zeppik::traceFields<Phazes>(*this, kFields, out); }
 
 void Phazes::onStep() {
     if (toggle == 0 && g().outcome()) {

@@ -16,9 +16,9 @@ public:
     void onStep() override;
     void onAlarm(int n) override;
     void onReleasedAnywhere() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("toggle", double(toggle)); }
+    void traceFields(rt::FieldList& out) const override;
 
-    int toggle = 0;  // 1 once this level's outcome has been seen
+    int toggle{};  // 1 once this level's outcome has been seen
 
 private:
     void outcomeSeen();

@@ -1,18 +1,28 @@
 #include "frontend/back_button.h"
 
+#include "base/fields.h"
 #include "flow/level_select.h"
 #include "base/real.h"
 #include "frontend/title_screen.h"
 
 namespace zeppik {
 
+namespace {
+// The button's field with its value at its creation: disarmed until a release.
+const Field<BackButton> kFields[] = {
+    {"timer", &BackButton::timer},
+};
+}  // namespace
+
 void BackButton::onCreate() {
-    timer = 0;
+    startFields<BackButton>(*this, kFields);
     alpha = 0;
     x = 600;
     y = 600;
     sprite = &world().sprite(kindSprite(kind()));
 }
+
+void BackButton::traceFields(rt::FieldList& out) const { zeppik::traceFields<BackButton>(*this, kFields, out); }
 
 void BackButton::onStep() {
     if (world().exists(LevelSelect::kKind)) {  // a match has started

@@ -15,9 +15,9 @@ public:
     void onStep() override;
     void onReleased() override { timer = 1; }
     void onHeld() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("timer", double(timer)); }
+    void traceFields(rt::FieldList& out) const override;
 
-    int timer = 0;  // 1 once a release has been seen
+    int timer{};  // 1 once a release has been seen
 };
 
 }  // namespace zeppik

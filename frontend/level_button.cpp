@@ -1,5 +1,6 @@
 #include "frontend/level_button.h"
 
+#include "base/fields.h"
 #include "base/kinds.h"
 #include <string>
 
@@ -13,15 +14,22 @@ const std::vector<rt::KindId> kKinds = [] {
     for (int level = 1; level <= kLevels; ++level) names.push_back("obj_Level" + std::to_string(level));
     return kindsNamed(names);
 }();
+
+// A button's field with its value at its creation: a press counts 10 frames later.
+const Field<LevelButton> kFields[] = {
+    {"timer", &LevelButton::timer, 10},
+};
 }  // namespace
 
 rt::KindId LevelButton::kindOf(int level) { return kKinds.at(std::size_t(level - 1)); }
 
 void LevelButton::onCreate() {
-    timer = 10;
+    startFields<LevelButton>(*this, kFields);
     xscale = 0.5;
     sprite = &world().sprite(kindSprite(kind()));  // a locked face, or one centred on its caption
 }
+
+void LevelButton::traceFields(rt::FieldList& out) const { zeppik::traceFields<LevelButton>(*this, kFields, out); }
 
 void LevelButton::onStep() {
     if (--timer < 0) timer = 0;

@@ -16,10 +16,10 @@ public:
     void onCreate() override;
     void onStep() override;
     void onHeld() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("timer", double(timer)); }
+    void traceFields(rt::FieldList& out) const override;
 
     int level() const { return level_; }
-    int timer = 10;
+    int timer{};  // frames before a press counts
 
 private:
     int level_;

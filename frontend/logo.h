@@ -14,9 +14,9 @@ public:
     void onAlarm(int n) override;
     void onReleasedAnywhere() override;
     void onStep() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("fade", double(fade)); }
+    void traceFields(rt::FieldList& out) const override;
 
-    int fade = 0;  // 1 once the fade-out has begun
+    int fade{};  // 1 once the fade-out has begun
 };
 
 }  // namespace zeppik

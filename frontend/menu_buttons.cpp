@@ -1,5 +1,6 @@
 #include "frontend/menu_buttons.h"
 
+#include "base/fields.h"
 #include "base/kinds.h"
 #include <array>
 
@@ -41,14 +42,21 @@ const std::vector<rt::KindId> kKinds = [] {
     for (const RowSpec& spec : kRowSpecs) names.push_back(spec.kind);
     return kindsNamed(names);
 }();
+
+// A button's field with its value at its creation: a press counts 10 frames later.
+const Field<MenuButton> kFields[] = {
+    {"timer", &MenuButton::timer, 10},
+};
 }  // namespace
 
 rt::KindId MenuButton::kindOf(Row row) { return kKinds[std::size_t(row)]; }
 
 void MenuButton::onCreate() {
-    timer = 10;
+    startFields<MenuButton>(*this, kFields);
     sprite = &world().sprite(kindSprite(kind()));
 }
+
+void MenuButton::traceFields(rt::FieldList& out) const { zeppik::traceFields<MenuButton>(*this, kFields, out); }
 
 void MenuButton::onStep() {
     if (--timer < 0) timer = 0;

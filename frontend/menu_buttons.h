@@ -16,10 +16,10 @@ public:
     void onCreate() override;
     void onStep() override;
     void onHeld() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("timer", double(timer)); }
+    void traceFields(rt::FieldList& out) const override;
 
     Row row() const { return row_; }
-    int timer = 10;  // frames before a press counts
+    int timer{};  // frames before a press counts
 
 private:
     Row row_;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/fields.h"
 #include "base/kinds.h"
 
 namespace zeppik {
@@ -9,6 +10,11 @@ namespace zeppik {
 namespace {
 const std::vector<rt::KindId> kKinds =
     kindsNamed(std::array{"obj_Music", "obj_Sound", "obj_GameType", "obj_ShipCount", "obj_Pickup", "obj_Difficulty"});
+
+// A toggle's field with its value at its creation: armed.
+const Field<OptionToggle> kFields[] = {
+    {"timer", &OptionToggle::timer, 1},
+};
 }  // namespace
 
 rt::KindId OptionToggle::kindOf(Setting setting) { return kKinds[std::size_t(setting)]; }
@@ -45,9 +51,13 @@ int& OptionToggle::value(GameState& s, Setting setting) {
 }
 
 void OptionToggle::onCreate() {
-    timer = 1;
+    startFields<OptionToggle>(*this, kFields);
     xscale = 3;
     sprite = &world().sprite(kindSprite(kind()));  // a pad with its row's own origin
+}
+
+void OptionToggle::traceFields(rt::FieldList& out) const {
+    zeppik::traceFields<OptionToggle>(*this, kFields, out);
 }
 
 void OptionToggle::onHeld() {

@@ -20,10 +20,10 @@ public:
     void onCreate() override;
     void onReleased() override { timer = 1; }
     void onHeld() override;
-    void traceFields(rt::FieldList& out) const override { out.emplace_back("timer", double(timer)); }
+    void traceFields(rt::FieldList& out) const override;
 
     Setting setting() const { return setting_; }
-    int timer = 1;  // armed
+    int timer{};  // 1 while armed
 
 private:
     Setting setting_;

@@ -22,7 +22,8 @@ constexpr double kMenuPlanetY = 1150, kSubScreenPlanetY = 350;
 constexpr double kMenuPlanetScale = 2, kSubScreenPlanetScale = 0.8;
 
 // The title screen's own fields with their values at its creation; its backdrop's turn is
-// traced as "angle".
+// traced as "angle", and the quotation slot is drawn at its creation. The credits pages'
+// state follows these in the trace.
 const Field<TitleScreen> kFields[] = {
     {"pressanykey", &TitleScreen::pressanykey, 1},
     {"modeselect", &TitleScreen::modeselect},
@@ -32,7 +33,7 @@ const Field<TitleScreen> kFields[] = {
     {"brennixfade", &TitleScreen::brennixfade},
     {"levelfade", &TitleScreen::levelfade},
     {"optionsfade", &TitleScreen::optionsfade},
-    {"quote", &TitleScreen::quote},
+    {"quote", &TitleScreen::quote, kSetByCreation},
     {"quotetimer", &TitleScreen::quotetimer, 100},
     {"quotealpha", &TitleScreen::quotealpha},
     {"quotey", &TitleScreen::quotey, 300},

@@ -25,18 +25,19 @@ public:
     void onDraw(rt::Canvas& canvas) override;
     void traceFields(rt::FieldList& out) const override;
 
-    int pressanykey = 1;  // 1 while the intro runs
-    int modeselect = 0;   // 1 while the main menu is on
-    int selecttimer = 0;  // 1 arms the pilot buttons
-    double bgalpha = 0;
-    double bgangle = 0;  // the backdrop's turn ("angle"); the instance itself never turns
-    double brennixfade = 0;  // the title word and the main-menu labels; buttons act at 0.9
-    double levelfade = 0, optionsfade = 0;
-    int quote = 0;  // quotation slot of this intro, 0 to 11
-    int quotetimer = 100;
-    double quotealpha = 0, quotey = 300;
-    double planetlocx = 600, planetlocy = 1800, planetxscale = 2, planetyscale = 2;
-    double moony = 900, moonxscale = 2 / 1.9, moonyscale = 2 / 1.9;
+    // Its fields; their values at its creation stand in its field table.
+    int pressanykey{};  // 1 while the intro runs
+    int modeselect{};   // 1 while the main menu is on
+    int selecttimer{};  // 1 arms the pilot buttons
+    double bgalpha{};
+    double bgangle{};  // the backdrop's turn ("angle"); the instance itself never turns
+    double brennixfade{};  // the title word and the main-menu labels; buttons act at 0.9
+    double levelfade{}, optionsfade{};
+    int quote{};  // quotation slot of this intro, 0 to 11
+    int quotetimer{};
+    double quotealpha{}, quotey{};
+    double planetlocx{}, planetlocy{}, planetxscale{}, planetyscale{};
+    double moony{}, moonxscale{}, moonyscale{};
     CreditsPages credits;
 
 private:
