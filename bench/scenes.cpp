@@ -1,6 +1,6 @@
 #include "bench/scenes.h"
 
-#include "fleet/ship.h"
+#include "battle/fleet/ship.h"
 #include "flow/level_select.h"
 #include "frontend/title_screen.h"
 #include "game/make_game.h"

@@ -3,7 +3,7 @@
 #include "base/fields.h"
 #include "base/real.h"
 #include "base/title_word.h"
-#include "fleet/mothership.h"
+#include "battle/fleet/mothership.h"
 
 namespace zeppik {
 

@@ -1,6 +1,6 @@
 #include "flow/moon.h"
 
-#include "fleet/mothership.h"
+#include "battle/fleet/mothership.h"
 #include "flow/levels.h"
 #include "flow/planet.h"
 

@@ -5,9 +5,9 @@
 
 #include "base/fields.h"
 #include "base/kinds.h"
-#include "fleet/mothership.h"
-#include "fleet/movement_range.h"
-#include "fleet/ship.h"
+#include "battle/fleet/mothership.h"
+#include "battle/fleet/movement_range.h"
+#include "battle/fleet/ship.h"
 #include "flow/levels.h"
 
 namespace zeppik {

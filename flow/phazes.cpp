@@ -1,7 +1,7 @@
 #include "flow/phazes.h"
 
 #include "base/fields.h"
-#include "fleet/mothership.h"
+#include "battle/fleet/mothership.h"
 #include "flow/level_init.h"
 #include "flow/level_select.h"
 #include "flow/levels.h"

@@ -1,6 +1,6 @@
 #include "flow/planet.h"
 
-#include "fleet/mothership.h"
+#include "battle/fleet/mothership.h"
 #include "flow/levels.h"
 #include "flow/moon.h"
 
