@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/game.h"
+#include "tests/sdl/sdl_test_support.h"
 #include "tests/support/probe.h"
 
 using namespace testing_support;
@@ -19,16 +20,6 @@ struct Member : zeppik::GameObject {
     Member() : zeppik::GameObject(rt::kindNamed("obj_CheckedMember")) {}
 };
 
-template <class F>
-std::string logicErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const std::logic_error& e) {
-        return e.what();
-    }
-    return "";
-}
-
 TEST(CheckedCasts, TheFirstInstanceAsAWrongClassFailsNamingItsKind) {
     TestWorld t;
     t.make("obj_CheckedProbe");
@@ -36,7 +27,8 @@ TEST(CheckedCasts, TheFirstInstanceAsAWrongClassFailsNamingItsKind) {
     const rt::KindId probe = rt::kindNamed("obj_CheckedProbe");
     EXPECT_NE(w.first<Probe>(probe), nullptr);
     EXPECT_NE(w.first<rt::Instance>(probe), nullptr);
-    const std::string why = logicErrorOf([&] { w.first<OtherKind>(probe); });
+    EXPECT_THROW(w.first<OtherKind>(probe), std::logic_error);
+    const std::string why = sdl_test::errorOf([&] { w.first<OtherKind>(probe); });
     EXPECT_NE(why.find("obj_CheckedProbe"), std::string::npos) << why;
     EXPECT_EQ(w.first<OtherKind>(rt::kindNamed("obj_CheckedNone")), nullptr);  // none: no cast at all
 }
@@ -44,7 +36,8 @@ TEST(CheckedCasts, TheFirstInstanceAsAWrongClassFailsNamingItsKind) {
 TEST(CheckedCasts, AGameObjectOutsideTheGamesWorldFailsNamingItsKind) {
     TestWorld t;  // a bare world: no game owns it
     Member& m = t.world->create<Member>(0, 0);
-    const std::string why = logicErrorOf([&] { m.game(); });
+    EXPECT_THROW(m.game(), std::logic_error);
+    const std::string why = sdl_test::errorOf([&] { m.game(); });
     EXPECT_NE(why.find("obj_CheckedMember"), std::string::npos) << why;
 }
 
