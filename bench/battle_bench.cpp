@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "battle/combat/laser.h"
 #include "bench/scenes.h"
-#include "combat/laser.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "bench/scenes.h"
 
-#include "fleet/ship.h"
+#include "battle/fleet/ship.h"
 #include "flow/level_select.h"
 #include "frontend/title_screen.h"
+#include "game/make_game.h"
 #include "runtime/sdl/sprite_loader.h"
 
 namespace bench {
@@ -20,7 +21,7 @@ void runFrames(rt::World& w, int frames) {
 }
 
 std::unique_ptr<zeppik::Game> battle(int level, int gameType, std::uint64_t seed) {
-    auto game = std::make_unique<zeppik::Game>(rt::Services{nullptr, nullptr, &sprites(), seed});
+    auto game = zeppik::makeGame(rt::Services{nullptr, nullptr, &sprites(), seed});
     rt::World& w = game->world();
     runFrames(w, 350);
     zeppik::GameState& g = game->state();
@@ -46,7 +47,7 @@ std::unique_ptr<zeppik::Game> meteorField(int level, int warmUpFrames) {
 }
 
 std::unique_ptr<zeppik::Game> titleAtRest() {
-    auto game = std::make_unique<zeppik::Game>(rt::Services{nullptr, nullptr, &sprites(), 3});
+    auto game = zeppik::makeGame(rt::Services{nullptr, nullptr, &sprites(), 3});
     rt::World& w = game->world();
     // The splash, then the planet's rise (0.6 a frame from 1800 to 1150) and the menu's fade.
     runFrames(w, 350 + 1100 + 100);

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "base/game.h"
 #include "flow/init.h"
+#include "game/make_game.h"
 #include "runtime/instance.h"
 #include "runtime/sdl/app.h"
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     return rt::sdl::runWindowed(ZEPPIK_ASSETS_DIR, 1, [frames](const rt::Services& services) {
-        auto game = std::make_unique<zeppik::Game>(services);
+        auto game = zeppik::makeGame(services);
         rt::World& w = game->world();
         w.addRoom({zeppik::Game::kMainRoom, rt::rgb(0x05070F), [frames](rt::World& room) {
                        room.create<zeppik::Init>(0, 0);

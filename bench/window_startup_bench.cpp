@@ -14,8 +14,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "base/game.h"
 #include "bench/median.h"
+#include "game/make_game.h"
 #include "runtime/instance.h"
 #include "runtime/sdl/app.h"
 #include "runtime/sdl/font_table.h"
@@ -53,7 +53,7 @@ private:
 double gameToFirstFrame() {
     const auto start = Clock::now();
     const int status = rt::sdl::runWindowed(ZEPPIK_ASSETS_DIR, 1, [](const rt::Services& services) {
-        auto game = std::make_unique<zeppik::Game>(services);
+        auto game = zeppik::makeGame(services);
         game->world().create<FirstDraw>(0, 0);
         game->world().endGame();  // the loop draws and shows one frame, then stops
         return game;

@@ -2,7 +2,6 @@
 
 #include "flow/level_init.h"
 #include "flow/level_select.h"
-#include "frontend/title_screen.h"
 
 namespace zeppik {
 
@@ -19,7 +18,7 @@ void Backdrop::onStep() {
     if (world().keyPressed(rt::Key::Backspace)) {
         stop(Snd::Vornic);
         stop(Snd::Credits);
-        world().create<TitleScreen>(0, 0);
+        game().request(Request::TitleScreen);
         world().each(LevelSelect::kKind, [](rt::Instance& i) { i.destroy(); });
         LevelInit(game());  // removes this backdrop too; its step runs on to its end
         destroy();

@@ -4,7 +4,7 @@
 
 #include "base/draw.h"
 #include "base/fields.h"
-#include "combat/meteor.h"
+#include "battle/combat/meteor.h"
 
 namespace zeppik {
 

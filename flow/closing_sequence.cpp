@@ -2,8 +2,8 @@
 
 #include "base/fields.h"
 #include "base/real.h"
-#include "fleet/mothership.h"
-#include "frontend/title_word.h"
+#include "base/title_word.h"
+#include "battle/fleet/mothership.h"
 
 namespace zeppik {
 
@@ -16,8 +16,6 @@ const Field<ClosingSequence> kFields[] = {
     {"zeppikfade", &ClosingSequence::zeppikfade},
 };
 }  // namespace
-
-bool closingSequenceRuns(const GameObject& from) { return from.g().Credits == 1 && mothership::gone(from.world()); }
 
 void ClosingSequence::step(GameObject& clock, double& victoryloc) {
     clock.stop(Snd::Music);

@@ -1,13 +1,8 @@
 #pragma once
+#include "base/credits_pages.h"
 #include "base/game.h"
-#include "frontend/credits_pages.h"
 
 namespace zeppik {
-
-// Whether the closing sequence of the campaign runs: level 21 has been won (the credits are
-// on) and the mothership has turned invisible after its final blasts. The Tri fleet, the
-// planet and the moon drift down while it runs.
-bool closingSequenceRuns(const GameObject& from);
 
 // The closing sequence, one timeline run by the phase clock: "Victory" scrolls down off the
 // field, and the step T in which it passes y 720 (the 784th) the title word starts to fade

@@ -1,7 +1,5 @@
 #include "flow/init.h"
 
-#include "frontend/title_screen.h"
-
 namespace zeppik {
 
 void Init::onCreate() {
@@ -12,7 +10,7 @@ void Init::onCreate() {
     s.ShipCount = 5;
     s.Difficulty = 2;
     s.Pickup = 1;
-    world().create<TitleScreen>(x, y);
+    game().request(Request::TitleScreen);
     destroy();
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "combat/meteor.h"
-#include "fleet/ship.h"
+#include "battle/combat/meteor.h"
+#include "battle/fleet/ship.h"
 #include "flow/backdrop.h"
 #include "flow/background_meteor.h"
 #include "flow/level_init.h"

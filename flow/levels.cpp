@@ -88,6 +88,11 @@ const LevelRow& levelRow(int level) {
     return kRows.at(std::size_t(level - 1));
 }
 
+bool mothershipLevel(const GameState& g) {
+    const int level = g.level();
+    return level != 0 && levelRow(level).formation == Formation::Mothership;
+}
+
 Point post(Formation f, Side side, int slot) {
     const bool tri = side == Side::Tri;
     // Columns count from the top and rows from the left, so ship 3 stands in the middle.

@@ -31,6 +31,10 @@ struct LevelRow {
 // The row of level 1 to 21.
 const LevelRow& levelRow(int level);
 
+// Whether the level on now is fought against a mothership (the campaign's last), which is
+// won by its killing hit and ends in the closing sequence; false between levels.
+bool mothershipLevel(const GameState& g);
+
 // The post of a ship in a formation.
 Point post(Formation f, Side side, int slot);
 

@@ -1,7 +1,7 @@
 #include "flow/moon.h"
 
+#include "battle/fleet/mothership.h"
 #include "flow/levels.h"
-#include "flow/closing_sequence.h"
 #include "flow/planet.h"
 
 namespace zeppik {

@@ -5,9 +5,10 @@
 
 #include "base/fields.h"
 #include "base/kinds.h"
-#include "fleet/mothership.h"
-#include "fleet/movement_range.h"
-#include "fleet/ship.h"
+#include "battle/fleet/mothership.h"
+#include "battle/fleet/movement_range.h"
+#include "battle/fleet/ship.h"
+#include "flow/levels.h"
 
 namespace zeppik {
 
@@ -96,8 +97,8 @@ void PhaseClock::judge() {
         }
     }
     if (s.victory == 0) {
-        // Level 21 is won by the mothership's killing hit alone, whatever its escorts do.
-        const bool won = s.Level[21] == 0 ? fleetDown(world(), Side::Cir) : mothership::destroyed(world());
+        // A mothership's level is won by its killing hit alone, whatever its escorts do.
+        const bool won = mothershipLevel(s) ? mothership::destroyed(world()) : fleetDown(world(), Side::Cir);
         if (won) {
             sound(Snd::Victory);
             s.victory = 1;

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/game.h"
 #include "base/kinds.h"
+#include "base/match_values.h"
 #include "flow/closing_sequence.h"
 
 namespace zeppik {
@@ -10,18 +11,17 @@ namespace zeppik {
 // every 540 frames. In both game types it judges victory and defeat from the ships'
 // opacity, and it draws the dial and the outcome text. After level 21 is won it runs the
 // closing sequence.
-class PhaseClock final : public GameObject {
+class PhaseClock final : public PhaseDial {
 public:
     static inline const rt::KindId kKind = objectKind("obj_Timer");
     static constexpr int kTickAlarm = 1;
-    PhaseClock() : GameObject(kKind) {}
+    PhaseClock() : PhaseDial(kKind) {}
     void onCreate() override;
     void onAlarm(int n) override;
     void onStep() override;
     void onDraw(rt::Canvas& canvas) override;
     void traceFields(rt::FieldList& out) const override;
 
-    int timer{};  // the dial value
     double victoryloc{};  // the "Victory" text's y, which the closing sequence scrolls
     ClosingSequence closing;
 

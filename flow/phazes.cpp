@@ -1,11 +1,11 @@
 #include "flow/phazes.h"
 
 #include "base/fields.h"
-#include "fleet/mothership.h"
+#include "battle/fleet/mothership.h"
 #include "flow/level_init.h"
 #include "flow/level_select.h"
+#include "flow/levels.h"
 #include "flow/phase_clock.h"
-#include "frontend/title_screen.h"
 
 namespace zeppik {
 
@@ -44,7 +44,7 @@ void Phazes::onAlarm(int n) {
 }
 
 void Phazes::outcomeSeen() {
-    if (g().Level[21] == 1 && g().victory == 1) {
+    if (mothershipLevel(g()) && g().victory == 1) {
         // The mothership's final blasts, then the closing sequence, which a release ends.
         g().Credits = 1;
         mothership::beginEnd(world());
@@ -86,7 +86,7 @@ void Phazes::carryOut() {
 }
 
 void Phazes::returnToTitle() {
-    world().create<TitleScreen>(x, y);
+    game().request(Request::TitleScreen);
     eachCatalogue(world(), [](rt::Instance& c) { c.destroy(); });
     LevelInit(game());
     destroy();

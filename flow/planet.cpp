@@ -1,6 +1,6 @@
 #include "flow/planet.h"
 
-#include "flow/closing_sequence.h"
+#include "battle/fleet/mothership.h"
 #include "flow/levels.h"
 #include "flow/moon.h"
 

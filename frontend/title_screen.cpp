@@ -193,7 +193,7 @@ void TitleScreen::onReleased() {
         sound(Snd::Click);
     }
     if (g().CharacterSelect == 1) selecttimer = 1;
-    world().each(BackButton::kKind, [](rt::Instance& b) { static_cast<BackButton&>(b).timer = 1; });
+    world().each(BackButton::kKind, [](rt::Instance& b) { rt::as<BackButton>(b).timer = 1; });
 }
 
 void TitleScreen::onAlarm(int n) {

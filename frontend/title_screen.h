@@ -1,7 +1,7 @@
 #pragma once
+#include "base/credits_pages.h"
 #include "base/game.h"
 #include "base/kinds.h"
-#include "frontend/credits_pages.h"
 
 namespace zeppik {
 

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "base/title_word.h"
 #include "frontend/option_toggle.h"
 #include "frontend/quotes.h"
 #include "frontend/title_screen.h"
-#include "frontend/title_word.h"
 
 namespace zeppik {
 

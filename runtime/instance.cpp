@@ -4,13 +4,11 @@
 
 #include "runtime/angles.h"
 #include "runtime/placement.h"
-#include "runtime/world.h"
 
 namespace rt {
 
 struct Instance::Placed {
-    const Sprite* sprite;
-    double x, y, xscale, yscale, angle;
+    Pose pose;
     Placement placement;
 };
 
@@ -18,14 +16,10 @@ Instance::Instance(KindId kind) : kind_(kind) {}
 Instance::~Instance() = default;
 
 const Placement& Instance::placement() const {
-    if (!placed_) {
-        placed_ = std::make_unique<Placed>(Placed{sprite, x, y, xscale, yscale, angle, Placement(*this)});
-        return placed_->placement;
-    }
-    Placed& p = *placed_;
-    if (p.sprite != sprite || p.x != x || p.y != y || p.xscale != xscale || p.yscale != yscale || p.angle != angle)
-        p = Placed{sprite, x, y, xscale, yscale, angle, Placement(*this)};
-    return p.placement;
+    const Pose now{sprite, x, y, xscale, yscale, angle};
+    if (!placed_) placed_ = std::make_unique<Placed>(Placed{now, Placement(now)});
+    else if (!(placed_->pose == now)) *placed_ = Placed{now, Placement(now)};
+    return placed_->placement;
 }
 
 const std::string& Instance::kindName() const { return rt::kindName(kind_); }
@@ -33,9 +27,9 @@ const std::string& Instance::kindName() const { return rt::kindName(kind_); }
 void Instance::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (world_) {
-        world_->anyDestroyed_ = true;
-        leftInContacts_ = world_->inContacts_;
+    if (endings_) {
+        endings_->anyThisFrame = true;
+        leftInContacts_ = endings_->duringContacts;
     }
     onDestroy();
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -16,6 +17,14 @@ namespace rt {
 
 class World;
 class Placement;
+
+// What the world and its instances share of their ends: whether any instance ended this
+// frame (the world frees them at its end), and whether the contact phase is running (an
+// instance that ends there stays a partner for the rest of it).
+struct Endings {
+    bool anyThisFrame = false;
+    bool duringContacts = false;
+};
 
 // Named values for the trace: an object's own fields, or the game's globals.
 using FieldValue = std::variant<double, std::string>;
@@ -95,6 +104,7 @@ private:
     KindId kind_;
     int id_ = 0;
     World* world_ = nullptr;
+    Endings* endings_ = nullptr;
     bool destroyed_ = false;
     bool leftInContacts_ = false;  // destroyed by a contact handler of the running frame
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
@@ -104,5 +114,14 @@ private:
     struct Placed;
     mutable std::unique_ptr<Placed> placed_;
 };
+
+// The instance as the class it must be. A wrong class is a programming error, a
+// std::logic_error naming the instance's kind in every build, never a cast that goes wrong.
+template <class T>
+T& as(Instance& i) {
+    T* t = dynamic_cast<T*>(&i);
+    if (!t) throw std::logic_error("an instance of " + i.kindName() + " is not of the class asked for");
+    return *t;
+}
 
 }  // namespace rt

@@ -7,7 +7,7 @@
 
 namespace rt {
 
-Placement::Placement(const Instance& inst) {
+Placement::Placement(const Pose& inst) {
     if (!inst.sprite || inst.xscale == 0 || inst.yscale == 0) return;
     const Mask& mask = inst.sprite->mask();
     if (mask.empty()) return;

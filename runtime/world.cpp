@@ -55,6 +55,7 @@ void World::enterRoom(const std::string& name) {
 void World::adopt(std::unique_ptr<Instance> inst, double x, double y) {
     Instance& ref = *inst;
     ref.world_ = this;
+    ref.endings_ = &endings_;
     ref.id_ = nextId_++;
     ref.x = x;
     ref.y = y;
@@ -197,7 +198,7 @@ void World::runMotion() {
 // by a contact handler joins from the next frame, as a partner too: its own handlers could
 // not run in this pass, so a pair with it would be met from one side only.
 void World::runCollisions() {
-    inContacts_ = true;
+    endings_.duringContacts = true;
     const std::size_t n = instances_.size();
     const int firstNew = nextId_;
     for (std::size_t i = 0; i < n; ++i) {
@@ -218,7 +219,7 @@ void World::runCollisions() {
             }
         }
     }
-    inContacts_ = false;
+    endings_.duringContacts = false;
 }
 
 bool World::overlaps(const Instance& a, const Instance& b) const { return overlap(a.placement(), b.placement()); }
@@ -264,15 +265,15 @@ void World::endFrame() {
         instances_.clear();
         byKind_.clear();
         particles_.clear();
-        anyDestroyed_ = false;
+        endings_.anyThisFrame = false;
         enterRoom(next);
         return;
     }
-    if (anyDestroyed_) purge();
+    if (endings_.anyThisFrame) purge();
 }
 
 void World::purge() {
-    anyDestroyed_ = false;
+    endings_.anyThisFrame = false;
     // The per-kind lists first: they point into the instances freed below.
     for (auto& [kind, list] : byKind_)
         std::erase_if(list, [](const Instance* i) { return !i->alive(); });

@@ -72,8 +72,12 @@ public:
         return ref;
     }
     Instance* first(KindId kind) const;
+    // The first instance as the class it must be (checked: see as<T>); null when none exists.
     template <class T>
-    T* first(KindId kind) const { return static_cast<T*>(first(kind)); }
+    T* first(KindId kind) const {
+        Instance* i = first(kind);
+        return i ? &as<T>(*i) : nullptr;
+    }
     bool exists(KindId kind) const { return first(kind) != nullptr; }
     int count(KindId kind) const;
     // Calls f for every live instance of the kind, in creation order.
@@ -120,7 +124,6 @@ public:
     Program* owner() const { return owner_; }
 
 private:
-    friend class Instance;
     void adopt(std::unique_ptr<Instance> inst, double x, double y);
     void applyInput(const FrameInput& input);
     void runAlarms();
@@ -147,8 +150,7 @@ private:
     bool resumed_ = false;
     std::array<bool, 3> keyPressed_{}, keyReleased_{};
     bool ended_ = false;
-    bool anyDestroyed_ = false;
-    bool inContacts_ = false;
+    Endings endings_;
     int nextId_ = 1;
     long frame_ = 0;
     FrameLog log_;

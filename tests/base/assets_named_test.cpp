@@ -62,7 +62,7 @@ TEST(AssetsNamed, EveryNameInTheGamesCodeIsOneItReports) {
     const std::regex literal("\"((spr|fx|snd|fnt)_[A-Za-z0-9]+|font0)\"");
     std::set<std::string> unknown;
     int files = 0, found = 0;
-    for (const char* part : {"base", "flow", "frontend", "fleet", "combat", "damage", "runtime"})
+    for (const char* part : {"base", "battle", "flow", "frontend", "game", "runtime"})
         for (const auto& f : std::filesystem::recursive_directory_iterator(root / part)) {
             const std::string ext = f.path().extension().string();
             if (ext != ".cpp" && ext != ".h") continue;

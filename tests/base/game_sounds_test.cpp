@@ -24,8 +24,11 @@ TEST(GameSounds, EverySoundHasItsRecipeOrScore) {
     std::set<std::string> recipes;
     for (const rt::sdl::SoundSpec& spec : rt::sdl::loadSoundTable(ZEPPIK_ASSETS_DIR)) {
         recipes.insert(spec.name);
-        for (const zeppik::SoundInfo& s : zeppik::kSounds)
-            if (s.name == spec.name) EXPECT_EQ(spec.music, s.music) << s.name << ": effect or music differs";
+        for (const zeppik::SoundInfo& s : zeppik::kSounds) {
+            if (s.name == spec.name) {
+                EXPECT_EQ(spec.music, s.music) << s.name << ": effect or music differs";
+            }
+        }
     }
     std::string missing;
     for (const zeppik::SoundInfo& s : zeppik::kSounds)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/caption.h"
+#include "battle/combat/caption.h"
 #include "tests/support/match.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "combat/caption.h"
-#include "combat/dcannon_ring.h"
-#include "combat/repulser.h"
-#include "combat/shockwave.h"
+#include "battle/combat/caption.h"
+#include "battle/combat/dcannon_ring.h"
+#include "battle/combat/repulser.h"
+#include "battle/combat/shockwave.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/kinds.h"
-#include "combat/laser.h"
+#include "battle/combat/laser.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

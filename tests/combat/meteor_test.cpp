@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/laser.h"
-#include "combat/meteor.h"
+#include "battle/combat/laser.h"
+#include "battle/combat/meteor.h"
 #include "tests/support/drawn_values.h"
 #include "tests/support/match.h"
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "combat/powerup.h"
+#include "battle/combat/powerup.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

@@ -2,9 +2,9 @@
 // laser, and the reflected laser's own bounces.
 #include <gtest/gtest.h>
 
-#include "combat/laser.h"
-#include "combat/reflection.h"
-#include "combat/repulser.h"
+#include "battle/combat/laser.h"
+#include "battle/combat/reflection.h"
+#include "battle/combat/repulser.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

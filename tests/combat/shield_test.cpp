@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "combat/laser.h"
-#include "combat/meteor.h"
-#include "combat/repulser.h"
-#include "combat/shield.h"
+#include "battle/combat/laser.h"
+#include "battle/combat/meteor.h"
+#include "battle/combat/repulser.h"
+#include "battle/combat/shield.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "combat/powerup.h"
-#include "damage/kill_path.h"
+#include "battle/combat/powerup.h"
+#include "battle/damage/kill_path.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "combat/laser.h"
+#include "battle/combat/laser.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

@@ -2,7 +2,7 @@
 // on the power-up shield of the other levels, nothing on any other shield.
 #include <gtest/gtest.h>
 
-#include "combat/shield.h"
+#include "battle/combat/shield.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/kinds.h"
-#include "combat/meteor.h"
-#include "fleet/cir_move_marker.h"
-#include "fleet/computer_timing.h"
+#include "battle/combat/meteor.h"
+#include "battle/fleet/cir_move_marker.h"
+#include "battle/fleet/computer_timing.h"
 #include "flow/phase_clock.h"
 #include "tests/support/match.h"
 

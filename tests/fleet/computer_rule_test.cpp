@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "fleet/computer_rule.h"
+#include "battle/fleet/computer_rule.h"
 
 using zeppik::AIMovementCir;
 

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "combat/laser.h"
-#include "fleet/mothership.h"
+#include "battle/combat/laser.h"
+#include "battle/fleet/mothership.h"
 #include "flow/phase_clock.h"
 #include "tests/support/match.h"
 

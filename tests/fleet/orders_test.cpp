@@ -1,7 +1,7 @@
 // Player orders: selection, the movement range, move markers, pings and the aim marker.
 #include <gtest/gtest.h>
 
-#include "combat/laser.h"
+#include "battle/combat/laser.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

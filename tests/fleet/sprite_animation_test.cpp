@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/powerup.h"
+#include "battle/combat/powerup.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

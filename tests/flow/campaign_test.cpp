@@ -3,7 +3,7 @@
 // release that ends it.
 #include <gtest/gtest.h>
 
-#include "combat/laser.h"
+#include "battle/combat/laser.h"
 #include "tests/support/match.h"
 
 using namespace testing_support;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/laser.h"
+#include "battle/combat/laser.h"
 #include "tests/support/match.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/meteor.h"
+#include "battle/combat/meteor.h"
 #include "flow/background_meteor.h"
 #include "flow/level_select.h"
 #include "tests/support/match.h"

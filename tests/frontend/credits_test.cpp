@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/credits_pages.h"
+#include "base/credits_pages.h"
 #include "tests/frontend/front_end_fixture.h"
 
 using namespace front_end_testing;

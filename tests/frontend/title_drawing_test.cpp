@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/title_word.h"
 #include "frontend/quotes.h"
-#include "frontend/title_word.h"
 #include "tests/frontend/front_end_fixture.h"
 
 using namespace front_end_testing;

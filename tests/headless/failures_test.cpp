@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "base/assets_named.h"
-#include "base/game.h"
+#include "game/make_game.h"
 #include "runtime/headless/command_line.h"
 #include "tests/sdl/sdl_test_support.h"
 
@@ -23,9 +23,7 @@ namespace {
 using sdl_test::Env;
 using sdl_test::TempDir;
 
-const rt::ProgramFactory kGame(
-    [](const rt::Services& s) -> std::unique_ptr<rt::Program> { return std::make_unique<zeppik::Game>(s); },
-    zeppik::assetsNamed());
+const rt::ProgramFactory kGame = zeppik::gameFactory();
 
 struct Outcome {
     int status;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/game.h"
+#include "game/make_game.h"
 #include "runtime/excerpt.h"
 #include "runtime/headless/runner.h"
 #include "runtime/random.h"
@@ -22,9 +22,7 @@ namespace {
 constexpr int kScripts = 400;
 constexpr long kFrames = 8;
 
-const rt::ProgramFactory kGame = [](const rt::Services& s) -> std::unique_ptr<rt::Program> {
-    return std::make_unique<zeppik::Game>(s);
-};
+const rt::ProgramFactory kGame = zeppik::gameFactory();
 
 const char* const kGoodLines[] = {
     "1 down 0 640 360", "2 move 0 650.5 370", "3 up 0",          "2 down 4 -20 1300",  "4 key Escape release",

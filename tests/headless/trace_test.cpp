@@ -4,15 +4,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/game.h"
+#include "game/make_game.h"
 #include "runtime/headless/runner.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-const rt::ProgramFactory kGame = [](const rt::Services& s) -> std::unique_ptr<rt::Program> {
-    return std::make_unique<zeppik::Game>(s);
-};
+const rt::ProgramFactory kGame = zeppik::gameFactory();
 
 struct TempDir {
     fs::path path = fs::temp_directory_path() / ("zeppik-test-" + std::to_string(::getpid()) + "-" +

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/laser.h"
+#include "battle/combat/laser.h"
 #include "runtime/sdl/font_table.h"
 #include "runtime/sdl/render_call.h"
 #include "runtime/sdl/sdl_canvas.h"

@@ -96,8 +96,8 @@ TEST(SoundTable, EveryNameTheGameUsesIsInTheTable) {
     const std::filesystem::path root = std::filesystem::path(ZEPPIK_ASSETS_DIR).parent_path();
     const std::regex name("snd_[A-Za-z0-9_]+");
     int files = 0, uses = 0;
-    for (const char* folder : {"base", "flow", "fleet", "combat", "damage", "frontend"}) {
-        if (!std::filesystem::is_directory(root / folder)) continue;
+    for (const char* folder : {"base", "battle", "flow", "frontend", "game"}) {
+        ASSERT_TRUE(std::filesystem::is_directory(root / folder)) << "no folder " << (root / folder);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;

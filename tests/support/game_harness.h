@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/kinds.h"
-#include "base/game.h"
+#include "game/make_game.h"
 #include "runtime/sdl/sprite_loader.h"
 
 namespace testing_support {
@@ -43,7 +43,7 @@ T* mustFind(T* found, rt::KindId kind) {
 class GameHarness {
 public:
     explicit GameHarness(std::uint64_t seed = 1, rt::Adverts* adverts = nullptr)
-        : game_(std::make_unique<zeppik::Game>(rt::Services{nullptr, adverts, &gameSprites(), seed})) {}
+        : game_(zeppik::makeGame(rt::Services{nullptr, adverts, &gameSprites(), seed})) {}
 
     zeppik::Game& game() { return *game_; }
     rt::World& world() { return game_->world(); }

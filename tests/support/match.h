@@ -2,8 +2,8 @@
 // Starting a match straight from a test, as the title screen's match start does.
 #include "base/kinds.h"
 #include "base/sounds.h"
+#include "battle/fleet/ship.h"
 #include "flow/level_select.h"
-#include "fleet/ship.h"
 #include "tests/support/game_harness.h"
 
 namespace testing_support {
