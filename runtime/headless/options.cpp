@@ -122,10 +122,6 @@ Options parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
-}  // namespace rt::headless
-
-namespace rt::headless {
-
 void checkPaths(const Options& o) {
     struct Output {
         std::string flag, path;
