@@ -20,39 +20,30 @@ namespace zeppik {
 
 namespace {
 
-// Which ships carry a field: every ship, the Cir side's, or Cir ship 1 alone.
-enum class Carriers { All, Cir, Cir1 };
+bool tri(const Ship& s) { return s.side() == Side::Tri; }
+bool cir(const Ship& s) { return s.side() == Side::Cir; }
+bool cir1(const Ship& s) { return cir(s) && s.slot() == 1; }
 
-struct ShipField {
-    Field<Ship> field;
-    Carriers carriers = Carriers::All;
-    const char* cirName = nullptr;  // where the Cir side's name differs
+// The ship's fields under their names in the rules, with their values at creation; the Cir
+// side names its speed value apart and carries the computer's and the mothership's fields.
+const Field<Ship> kFields[] = {
+    {"moved", &Ship::moved},
+    {"attacked", &Ship::attacked},
+    {"dead", &Ship::dead},
+    {"trispeed", &Ship::speedValue, 0, tri},
+    {"cirspeed", &Ship::speedValue, 0, cir},
+    {"tilt", &Ship::tilt},
+    {"subimage", &Ship::subimage},
+    {"size", &Ship::size, 1},
+    {"powerdrop", &Ship::powerdrop},
+    {"attacktimer", &Ship::attacktimer, 0, cir},
+    {"movetimer", &Ship::movetimer, 0, cir},
+    {"targetx", &Ship::targetx, 0, cir},
+    {"targety", &Ship::targety, 0, cir},
+    {"destroyed", &Ship::destroyed, 0, cir1},
+    {"explosioncounter", &Ship::explosioncounter, 0, cir1},
+    {"mshipadd", &Ship::mshipadd, 0, cir1},
 };
-
-// The ship's fields under their names in the rules, with their values at creation.
-const ShipField kFields[] = {
-    {{"moved", &Ship::moved}},
-    {{"attacked", &Ship::attacked}},
-    {{"dead", &Ship::dead}},
-    {{"trispeed", &Ship::speedValue}, Carriers::All, "cirspeed"},
-    {{"tilt", &Ship::tilt}},
-    {{"subimage", &Ship::subimage}},
-    {{"size", &Ship::size, 1}},
-    {{"powerdrop", &Ship::powerdrop}},
-    {{"attacktimer", &Ship::attacktimer}, Carriers::Cir},
-    {{"movetimer", &Ship::movetimer}, Carriers::Cir},
-    {{"targetx", &Ship::targetx}, Carriers::Cir},
-    {{"targety", &Ship::targety}, Carriers::Cir},
-    {{"destroyed", &Ship::destroyed}, Carriers::Cir1},
-    {{"explosioncounter", &Ship::explosioncounter}, Carriers::Cir1},
-    {{"mshipadd", &Ship::mshipadd}, Carriers::Cir1},
-};
-
-bool carries(const Ship& ship, Carriers c) {
-    if (c == Carriers::All) return true;
-    if (ship.side() != Side::Cir) return false;
-    return c == Carriers::Cir || ship.slot() == 1;
-}
 
 }  // namespace
 
@@ -74,8 +65,7 @@ void Ship::onCreate() {
     rt::Random& random = world().random();
     globals().moveto = 0;
     globals().select = 0;
-    for (const ShipField& f : kFields)
-        if (carries(*this, f.carriers)) setField(*this, f.field, f.field.start);
+    startFields<Ship>(*this, kFields);
     world().create<PressArea>(x, y, side_, slot_);
     subimage = random.whole(0, 6);
     setAlarm(kAnimationAlarm, 1);
@@ -207,10 +197,6 @@ void Ship::onDraw(rt::Canvas& canvas) {
     if (dead == 0 && sprite) canvas.sprite(*sprite, subimage, x, y, size, size, tilt, rt::kWhite, 1);
 }
 
-void Ship::traceFields(rt::FieldList& out) const {
-    for (const ShipField& f : kFields)
-        if (carries(*this, f.carriers))
-            out.emplace_back(side_ == Side::Cir && f.cirName ? f.cirName : f.field.name, fieldValue(*this, f.field));
-}
+void Ship::traceFields(rt::FieldList& out) const { zeppik::traceFields<Ship>(*this, kFields, out); }
 
 }  // namespace zeppik
