@@ -173,6 +173,13 @@ int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramF
         return 1;
     }
     SdlSession session;
+    // A display that is named but unreachable leaves SDL on a driver that draws unseen.
+    if (const std::string why = whyUnseen(getenv("DISPLAY"), getenv("WAYLAND_DISPLAY"), getenv("SDL_VIDEODRIVER"),
+                                          SDL_GetCurrentVideoDriver());
+        !why.empty()) {
+        std::cerr << "zeppik: " << why << '\n';
+        return 1;
+    }
     try {
         // Assets first: a missing file is reported before any window flashes up. What takes
         // long (masks, sounds) is made in the background while the splash plays, which needs

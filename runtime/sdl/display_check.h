@@ -9,4 +9,9 @@ namespace rt::sdl {
 // (dummy or offscreen for tests and CI) is taken at its word.
 std::string whyNoDisplay(const char* display, const char* waylandDisplay, const char* videoDriver);
 
+// The same once SDL has started on the video driver `chosen`: a display that is named but
+// where nothing listens leaves SDL on its offscreen or dummy driver just as quietly. The
+// reason names the displays that were tried.
+std::string whyUnseen(const char* display, const char* waylandDisplay, const char* videoDriver, const char* chosen);
+
 }  // namespace rt::sdl

@@ -81,7 +81,9 @@ struct Bad {
     std::vector<Cut> cuts = {};  // run on a copy of the assets in {dir}/assets without these lines
     std::vector<std::pair<std::string, std::string>> links = {};  // {dir}/FIRST links to SECOND
     bool window = false;  // runs the window (with the dummy video driver unless `noDisplay`)
-    bool noDisplay = false;  // with DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER unset
+    bool noDisplay = false;  // with SDL_VIDEODRIVER unset, and DISPLAY and WAYLAND_DISPLAY as below
+    const char* display = nullptr;  // unset for nullptr; else a display where nothing listens
+    const char* wayland = nullptr;
 };
 
 std::string fill(std::string s, const std::string& dir) {
@@ -200,6 +202,14 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
         {"a window with no display", {}, "", 1,
          "zeppik: no display: DISPLAY and WAYLAND_DISPLAY are unset, and no SDL_VIDEODRIVER is given", false, {}, {}, true,
          true},
+        {"a window on an X display where nothing listens", {}, "", 1, "zeppik: no display: cannot open DISPLAY ':987'",
+         false, {}, {}, true, true, ":987"},
+        {"a window on a Wayland display where nothing listens", {}, "", 1,
+         "zeppik: no display: cannot open WAYLAND_DISPLAY 'zeppik-nowhere'", false, {}, {}, true, true, nullptr,
+         "zeppik-nowhere"},
+        {"a window on two displays where nothing listens", {}, "", 1,
+         "zeppik: no display: cannot open DISPLAY ':987' or WAYLAND_DISPLAY 'zeppik-nowhere'", false, {}, {}, true, true,
+         ":987", "zeppik-nowhere"},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,8 +221,10 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
         if (!c.window) args.push_back("--headless");
         for (const std::string& a : c.args) args.push_back(fill(a, dir.path()));
         Env video("SDL_VIDEODRIVER", c.noDisplay ? nullptr : "dummy");
-        Env x11("DISPLAY", c.noDisplay ? nullptr : getenv("DISPLAY"));
-        Env wayland("WAYLAND_DISPLAY", c.noDisplay ? nullptr : getenv("WAYLAND_DISPLAY"));
+        Env x11("DISPLAY", c.noDisplay ? c.display : getenv("DISPLAY"));
+        Env wayland("WAYLAND_DISPLAY", c.noDisplay ? c.wayland : getenv("WAYLAND_DISPLAY"));
+        // As in a desktop session: without it the Wayland library itself complains on stderr.
+        Env runtimeDir("XDG_RUNTIME_DIR", c.noDisplay ? dir.path().c_str() : getenv("XDG_RUNTIME_DIR"));
         const Outcome o = zeppik(args, assets, c.window ? kNoGame : kGame);
         EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(firstLine(o.err), fill(c.message, dir.path()));
