@@ -14,23 +14,27 @@ struct Look {
     const char* kind;
     const char* text;
     std::uint32_t color;
-    double offset;  // the text starts this far left of the collector
+    double offset;       // the text starts this far left of the collector
+    std::uint32_t halo;  // the rim round its letters, standing 3:1 or more against them
 };
+
+// Near black round the bright letters; round the dark blue and purple, against which near black
+// stands little more than 2:1, a pale tint of their own hue, which also shows over space and moon.
+constexpr std::uint32_t kDark = 0x03040A, kPaleBlue = 0xB8C8FF, kPaleViolet = 0xF0B8F0;
 
 // By power-up, in the order of PowerUpKind.
 const std::array<Look, kPowerUpKinds> kLooks{{
-    {"obj_DCannonText", "Double Cannon", 0xFF0000, 140},
-    {"obj_ShieldText", "Shield", 0x800080, 60},
-    {"obj_BoostText", "Boost", 0x0000FF, 50},
-    {"obj_ShrinkText", "Shrink", 0xFFFF00, 60},
-    {"obj_GrowText", "Grow", 0x008000, 40},
-    {"obj_ShockwaveText", "Shockwave", 0xFFFFFF, 90},
-    {"obj_InvincibilityText", "Repulser", 0xFFA040, 85},
+    {"obj_DCannonText", "Double Cannon", 0xFF0000, 140, kDark},
+    {"obj_ShieldText", "Shield", 0x800080, 60, kPaleViolet},
+    {"obj_BoostText", "Boost", 0x0000FF, 50, kPaleBlue},
+    {"obj_ShrinkText", "Shrink", 0xFFFF00, 60, kDark},
+    {"obj_GrowText", "Grow", 0x008000, 40, kDark},
+    {"obj_ShockwaveText", "Shockwave", 0xFFFFFF, 90, kDark},
+    {"obj_InvincibilityText", "Repulser", 0xFFA040, 85, kDark},
 }};
 
-// A near-black rim round every caption, drawn with its text: the blue, purple and green ones are
-// darker than much of what they rise over.
-constexpr rt::TextOutline kRim{2, rt::rgb(0x03040A)};
+// The halo is drawn with the text, this many pixels wide round every glyph.
+constexpr double kHaloWidth = 2;
 
 // A caption's field with its value at its creation: its text shows fully.
 const Field<Caption> kFields[] = {
@@ -67,7 +71,7 @@ void Caption::onStep() {
 void Caption::onDraw(rt::Canvas& canvas) {
     const Look& look = lookOf(kind_);
     canvas.text("fnt_TitleScreen", look.text, x - look.offset, y, rt::rgb(look.color), textalpha, rt::HAlign::Left,
-                kRim);
+                rt::TextOutline{kHaloWidth, rt::rgb(look.halo)});
 }
 
 }  // namespace zeppik
