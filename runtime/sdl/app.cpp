@@ -14,6 +14,7 @@
 #include "runtime/sdl/display_check.h"
 #include "runtime/sdl/font_table.h"
 #include "runtime/sdl/frame_pacer.h"
+#include "runtime/sdl/game_window.h"
 #include "runtime/sdl/input_mapper.h"
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/named_assets.h"
@@ -190,9 +191,7 @@ int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramF
         checkNamedAssets(make.named(), assetsDir, sprites, fonts, sounds);
 
         const std::optional<OfferedRenderer> offered = probe.take();
-        WindowPtr window(SDL_CreateWindow("Zeppik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth,
-                                          kFieldHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (!window) throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + ")");
+        WindowPtr window = openGameWindow();
         RendererPtr renderer = makeRenderer(window.get(), offered ? &*offered : nullptr);
         SdlAudio audio(sounds);
         SdlCanvas canvas(renderer.get(), sprites, std::move(fonts));
