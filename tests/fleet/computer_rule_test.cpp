@@ -54,7 +54,7 @@ TEST(ComputerRule, DefaultAndLevelRulesKeepTheirBounds) {
         {"level 11 keeps y 20 and up", 11, 1, 300, 60, {100, 500}, {20, 260}},
         {"level 12 leans down", 12, 4, 1150, 300, {900, 950}, {200, 550}},
         {"levels 2 and 6 at y 50 go up", 2, 3, 600, 50, {350, 850}, {5, 40}},
-        {"level 6 near the top: below 5 becomes 10", 6, 1, 600, 20, {350, 850}, {5, 40}},
+        {"level 6 near the top", 6, 1, 600, 20, {350, 850}, {5, 40}},
         {"level 3 at y 40 keeps the default y", 3, 2, 500, 40, {300, 700}, {0, 290}},
         {"level 3 at y 39 draws its own", 3, 2, 500, 39, {300, 700}, {0, 239}},
         {"level 4 at exactly 900 goes right", 4, 1, 900, 150, {910, 1150}, {0, 400}},
@@ -70,6 +70,36 @@ TEST(ComputerRule, DefaultAndLevelRulesKeepTheirBounds) {
         {"level 15 at y 300", 15, 1, 600, 300, {350, 850}, {250, 550}},
     };
     for (const Case& c : cases) expectSpread(c);
+}
+
+// Levels 2 and 6: a ship at y 20 draws its target y from 20 + U(-70, 20) held to 0..40, one at
+// y 50 from 50 - U(10, 100); in both, 55 of the 90 px of the draw end below 5 and become
+// exactly 10, and the other 35 stay as drawn, spread over 5..40, the 5..10 stretch included.
+TEST(ComputerRule, LevelsTwoAndSixTurnATargetYBelow5IntoExactly10) {
+    for (int level : {2, 6})
+        for (double sy : {20.0, 50.0}) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", a ship at y " + std::to_string(int(sy)));
+            rt::Random r(7);
+            const int draws = 9000;
+            int tens = 0, below10 = 0, outside = 0;
+            double lo = 1e9, hi = -1e9;
+            for (int i = 0; i < draws; ++i) {
+                const double y = AIMovementCir(3, 600, sy, level, r).y;
+                if (y == 10) {
+                    ++tens;
+                    continue;
+                }
+                outside += y < 5 || y > 40;
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
+                below10 += y < 10;
+            }
+            EXPECT_EQ(outside, 0) << "target ys outside 5..40: a draw below 5 kept, not made 10";
+            EXPECT_NEAR(double(tens) / draws, 55.0 / 90, 0.02) << "the draws below 5, made 10";
+            EXPECT_NEAR(double(below10) / draws, 5.0 / 90, 0.01) << "the draws from 5 to 10, kept";
+            EXPECT_LE(lo, 5.1);
+            EXPECT_GE(hi, 39.9);
+        }
 }
 
 TEST(ComputerRule, DrawsAreMadeOnlyByTheBranchesTaken) {

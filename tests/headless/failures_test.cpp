@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -161,6 +162,11 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
          false},
         {"a trace the game ends before", {"--frames", "400", "--input", "{dir}/in.txt", "--trace", "{dir}/t", "--trace-from", "390"},
          "360 key Escape press\n", 1, "zeppik: the game ended on frame 360, before --trace-from 390: the trace is empty", false},
+        {"a screenshot of the frame after the end", {"--frames", "400", "--input", "{dir}/in.txt", "--screenshot", "361:{dir}/a.png"},
+         "360 key Escape press\n", 1, "zeppik: the game ended on frame 360, before the screenshot of frame 361 ({dir}/a.png)",
+         false},
+        {"a trace from the frame after the end", {"--frames", "400", "--input", "{dir}/in.txt", "--trace", "{dir}/t", "--trace-from", "361"},
+         "360 key Escape press\n", 1, "zeppik: the game ended on frame 360, before --trace-from 361: the trace is empty", false},
         // Outputs that cannot be written, or would overwrite what the run reads or writes.
         {"a screenshot on a full device", {"--frames", "5", "--screenshot", "3:{dir}/full.png"}, "", 1,
          "zeppik: cannot write screenshot {dir}/full.png: No space left on device", false, {}, {{"full.png", "/dev/full"}}},
@@ -238,6 +244,22 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
             EXPECT_TRUE(readAll(dir.at("in.txt")) == c.file) << "the input was written over";
         }
     }
+}
+
+// The frame the game ends on is still run, drawn and traced: a screenshot of it and a trace
+// that starts on it are kept, and the run ends well.
+TEST(Failures, TheFrameTheGameEndsOnIsStillShotAndTraced) {
+    TempDir dir;
+    dir.write("in.txt", "360 key Escape press\n");
+    const Outcome o = zeppik({"--headless", "--frames", "400", "--input", dir.at("in.txt"), "--screenshot",
+                              "360:" + dir.at("a.png"), "--trace", dir.at("t"), "--trace-from", "360"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(readAll(dir.at("a.png")).rfind("\x89PNG", 0), 0u) << "no screenshot of frame 360";
+    const std::string trace = readAll(dir.at("t"));
+    EXPECT_EQ(trace.rfind("{\"frame\":360,", 0), 0u) << trace.substr(0, 80);
+    EXPECT_NE(trace.find("\"events\":[\"game ended\"]"), std::string::npos);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 1);
 }
 
 TEST(Failures, AClosedStandardOutputFailsTheTraceAndTheHelp) {
