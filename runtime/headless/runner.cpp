@@ -120,8 +120,7 @@ int run(const std::vector<std::string>& args, const std::string& assetsDir,
     try {
         opt = parseOptions(args);
     } catch (const std::exception& e) {
-        std::cerr << "zeppik: " << e.what() << '\n' << kUsage << '\n';
-        return 2;
+        return failed(e, 2);
     }
     if (opt.help) return printUsage();
     Assets assets;

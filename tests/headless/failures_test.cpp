@@ -59,12 +59,6 @@ Outcome zeppikWithoutStdout(const std::vector<std::string>& args) {
     return o;
 }
 
-std::string firstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
-std::string afterFirstLine(const std::string& s) {
-    const std::size_t end = s.find('\n');
-    return end == std::string::npos ? "" : s.substr(end + 1);
-}
-
 // A line taken out of a copy of the real assets: the line of `name` in the table `file`.
 struct Cut {
     const char* file;  // under the assets folder
@@ -76,8 +70,7 @@ struct Bad {
     std::vector<std::string> args;  // after --headless; "{dir}" stands for the fixture's folder
     std::string file;               // written to {dir}/in.txt first, unless empty; left as it was
     int status;
-    std::string message;  // the one line on stderr, "{dir}" again for the folder
-    bool usage;           // the usage follows: a bad argument, not a bad file
+    std::string message;  // all that stderr holds, one line, "{dir}" again for the folder
     std::vector<Cut> cuts = {};  // run on a copy of the assets in {dir}/assets without these lines
     std::vector<std::pair<std::string, std::string>> links = {};  // {dir}/FIRST links to SECOND
     bool window = false;  // runs the window (with the dummy video driver unless `noDisplay`)
@@ -123,82 +116,80 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
     const std::string huge(10'000'000, '1');
     const Bad cases[] = {
         {"a full device", {"--frames", "5", "--trace", "/dev/full"}, "", 1,
-         "zeppik: cannot write the trace to /dev/full: No space left on device", false},
+         "zeppik: cannot write the trace to /dev/full: No space left on device"},
         {"a trace file in no folder", {"--frames", "5", "--trace", "{dir}/no/t.jsonl"}, "", 2,
-         "zeppik: cannot write trace file {dir}/no/t.jsonl: No such file or directory", false},
+         "zeppik: cannot write trace file {dir}/no/t.jsonl: No such file or directory"},
         {"a line without end", {"--frames", "5", "--input", "/dev/zero"}, "", 2,
-         "zeppik: /dev/zero:1: the line is longer than 4096 bytes", false},
+         "zeppik: /dev/zero:1: the line is longer than 4096 bytes"},
         {"a 10-million-digit coordinate", {"--frames", "5", "--input", "{dir}/in.txt"}, "1 resume\n1 down 0 " + huge + " 5\n",
-         2, "zeppik: {dir}/in.txt:2: the line is longer than 4096 bytes", false},
+         2, "zeppik: {dir}/in.txt:2: the line is longer than 4096 bytes"},
         {"a 2000-digit coordinate", {"--frames", "5", "--input", "{dir}/in.txt"}, "1 down 0 " + huge.substr(0, 2000) + " 5",
-         2, "zeppik: {dir}/in.txt:1: x must be a number, not '" + huge.substr(0, 40) + "...'", false},
+         2, "zeppik: {dir}/in.txt:1: x must be a number, not '" + huge.substr(0, 40) + "...'"},
         {"a NUL in an event", {"--frames", "5", "--input", "{dir}/in.txt"}, std::string("1 do\0wn 0 1 1\n", 14), 2,
-         "zeppik: {dir}/in.txt:1: unknown event 'do\\0wn' (down, move, up, key or resume)", false},
+         "zeppik: {dir}/in.txt:1: unknown event 'do\\0wn' (down, move, up, key or resume)"},
         {"raw bytes in an event", {"--frames", "5", "--input", "{dir}/in.txt"}, "1 \x1B[2J\xFF 0\n", 2,
-         "zeppik: {dir}/in.txt:1: unknown event '\\x1B[2J\\xFF' (down, move, up, key or resume)", false},
+         "zeppik: {dir}/in.txt:1: unknown event '\\x1B[2J\\xFF' (down, move, up, key or resume)"},
         {"old Mac line ends", {"--frames", "5", "--input", "{dir}/in.txt"}, "1 down 0 1 1\r2 up 0\r3 fly\r", 2,
-         "zeppik: {dir}/in.txt:3: unknown event 'fly' (down, move, up, key or resume)", false},
+         "zeppik: {dir}/in.txt:3: unknown event 'fly' (down, move, up, key or resume)"},
         {"an input directory", {"--frames", "5", "--input", "{dir}"}, "", 2,
-         "zeppik: cannot read input file {dir}: it is a directory", false},
+         "zeppik: cannot read input file {dir}: it is a directory"},
         {"a missing input", {"--frames", "5", "--input", "{dir}/none.txt"}, "", 2,
-         "zeppik: cannot read input file {dir}/none.txt: No such file or directory", false},
-        {"an empty input name", {"--frames", "5", "--input", ""}, "", 2, "zeppik: --input wants a file name, not ''", true},
+         "zeppik: cannot read input file {dir}/none.txt: No such file or directory"},
+        {"an empty input name", {"--frames", "5", "--input", ""}, "", 2, "zeppik: --input wants a file name, not ''"},
         {"an empty trace name", {"--frames", "5", "--trace", ""}, "", 2,
-         "zeppik: --trace wants a file name or -, not ''", true},
+         "zeppik: --trace wants a file name or -, not ''"},
         {"a screenshot after the last frame", {"--frames", "400", "--screenshot", "401:{dir}/a.png"}, "", 2,
-         "zeppik: --screenshot frame 401 is after the last frame (--frames 400)", true},
+         "zeppik: --screenshot frame 401 is after the last frame (--frames 400)"},
         {"a trace that starts after the last frame", {"--frames", "400", "--trace", "-", "--trace-from", "401"}, "", 2,
-         "zeppik: --trace-from 401 is after the last frame (--frames 400)", true},
+         "zeppik: --trace-from 401 is after the last frame (--frames 400)"},
         {"trace draws without a trace", {"--frames", "5", "--trace-draws"}, "", 2,
-         "zeppik: --trace-draws wants --trace FILE|-", true},
-        {"a flag given twice", {"--frames", "5", "--seed", "1", "--seed", "2"}, "", 2, "zeppik: --seed is given twice",
-         true},
-        {"an unknown flag", {"--frames", "5", "--fast"}, "", 2, "zeppik: unknown argument '--fast'", true},
+         "zeppik: --trace-draws wants --trace FILE|-"},
+        {"a flag given twice", {"--frames", "5", "--seed", "1", "--seed", "2"}, "", 2, "zeppik: --seed is given twice"},
+        {"an unknown flag", {"--frames", "5", "--fast"}, "", 2, "zeppik: unknown argument '--fast'"},
         {"a screenshot the game ends before", {"--frames", "400", "--input", "{dir}/in.txt", "--screenshot", "380:{dir}/a.png"},
-         "360 key Escape press\n", 1, "zeppik: the game ended on frame 360, before the screenshot of frame 380 ({dir}/a.png)",
-         false},
+         "360 key Escape press\n", 1, "zeppik: the game ended on frame 360, before the screenshot of frame 380 ({dir}/a.png)"},
         {"a trace the game ends before", {"--frames", "400", "--input", "{dir}/in.txt", "--trace", "{dir}/t", "--trace-from", "390"},
-         "360 key Escape press\n", 1, "zeppik: the game ended on frame 360, before --trace-from 390: the trace is empty", false},
+         "360 key Escape press\n", 1, "zeppik: the game ended on frame 360, before --trace-from 390: the trace is empty"},
         // Outputs that cannot be written, or would overwrite what the run reads or writes.
         {"a screenshot on a full device", {"--frames", "5", "--screenshot", "3:{dir}/full.png"}, "", 1,
-         "zeppik: cannot write screenshot {dir}/full.png: No space left on device", false, {}, {{"full.png", "/dev/full"}}},
+         "zeppik: cannot write screenshot {dir}/full.png: No space left on device", {}, {{"full.png", "/dev/full"}}},
         {"a trace over the input", {"--frames", "5", "--input", "{dir}/in.txt", "--trace", "{dir}/in.txt"}, "1 resume\n", 2,
-         "zeppik: --trace {dir}/in.txt would overwrite --input {dir}/in.txt", false},
+         "zeppik: --trace {dir}/in.txt would overwrite --input {dir}/in.txt"},
         {"a trace over the input by another name", {"--frames", "5", "--trace", "{dir}/./in.txt", "--input", "{dir}/in.txt"},
-         "1 resume\n", 2, "zeppik: --trace {dir}/./in.txt would overwrite --input {dir}/in.txt", false},
+         "1 resume\n", 2, "zeppik: --trace {dir}/./in.txt would overwrite --input {dir}/in.txt"},
         {"a screenshot over the input through a link", {"--frames", "5", "--input", "{dir}/in.txt", "--screenshot", "2:{dir}/in.png"},
-         "1 resume\n", 2, "zeppik: --screenshot 2:{dir}/in.png would overwrite --input {dir}/in.txt", false, {},
+         "1 resume\n", 2, "zeppik: --screenshot 2:{dir}/in.png would overwrite --input {dir}/in.txt", {},
          {{"in.png", "in.txt"}}},
         {"a trace and a screenshot at one path", {"--frames", "5", "--screenshot", "2:{dir}/a.png", "--trace", "{dir}/a.png"}, "", 2,
-         "zeppik: --trace {dir}/a.png and --screenshot 2:{dir}/a.png write one file", false},
+         "zeppik: --trace {dir}/a.png and --screenshot 2:{dir}/a.png write one file"},
         {"two screenshots at one path", {"--frames", "5", "--screenshot", "2:{dir}/a.png", "--screenshot", "4:{dir}//a.png"}, "", 2,
-         "zeppik: --screenshot 2:{dir}/a.png and --screenshot 4:{dir}//a.png write one file", false},
+         "zeppik: --screenshot 2:{dir}/a.png and --screenshot 4:{dir}//a.png write one file"},
         {"a screenshot that is no PNG", {"--frames", "5", "--screenshot", "3:{dir}/shot.jpg"}, "", 2,
-         "zeppik: --screenshot wants FRAME:FILE.png, not '3:{dir}/shot.jpg'", true},
+         "zeppik: --screenshot wants FRAME:FILE.png, not '3:{dir}/shot.jpg'"},
         // Asset tables that lack what the game names, headless and in the window.
         {"a sprite's line taken out", {"--frames", "5"}, "", 1,
-         "zeppik: the manifests in {dir}/assets/sprites lack spr_TriShield", false, {{"sprites/battle.manifest", "spr_TriShield"}}},
+         "zeppik: the manifests in {dir}/assets/sprites lack spr_TriShield", {{"sprites/battle.manifest", "spr_TriShield"}}},
         {"several sprites' lines taken out", {"--frames", "5"}, "", 1,
-         "zeppik: the manifests in {dir}/assets/sprites lack fx_Ring, spr_CirShield, spr_Octopus, spr_TriShield", false,
+         "zeppik: the manifests in {dir}/assets/sprites lack fx_Ring, spr_CirShield, spr_Octopus, spr_TriShield",
          {{"sprites/battle.manifest", "spr_TriShield"}, {"sprites/manifest.txt", "spr_Octopus"},
           {"sprites/battle.manifest", "spr_CirShield"}, {"sprites/manifest.txt", "fx_Ring"}}},
-        {"a sound's line taken out", {"--frames", "5"}, "", 1, "zeppik: {dir}/assets/sounds/sounds.txt lacks snd_Lazer", false,
+        {"a sound's line taken out", {"--frames", "5"}, "", 1, "zeppik: {dir}/assets/sounds/sounds.txt lacks snd_Lazer",
          {{"sounds/sounds.txt", "snd_Lazer"}}},
         {"several sounds' lines taken out", {"--frames", "5"}, "", 1,
-         "zeppik: {dir}/assets/sounds/sounds.txt lacks snd_Credits, snd_Lazer", false,
+         "zeppik: {dir}/assets/sounds/sounds.txt lacks snd_Credits, snd_Lazer",
          {{"sounds/sounds.txt", "snd_Lazer"}, {"sounds/sounds.txt", "snd_Credits"}}},
-        {"a font's line taken out", {"--frames", "5"}, "", 1, "zeppik: {dir}/assets/fonts.txt lacks fnt_Quote", false,
+        {"a font's line taken out", {"--frames", "5"}, "", 1, "zeppik: {dir}/assets/fonts.txt lacks fnt_Quote",
          {{"fonts.txt", "fnt_Quote"}}},
         {"several fonts' lines taken out", {"--frames", "5"}, "", 1, "zeppik: {dir}/assets/fonts.txt lacks fnt_Quote, font0",
-         false, {{"fonts.txt", "font0"}, {"fonts.txt", "fnt_Quote"}}},
+         {{"fonts.txt", "font0"}, {"fonts.txt", "fnt_Quote"}}},
         {"a window without a sprite's line", {}, "", 1, "zeppik: the manifests in {dir}/assets/sprites lack spr_TriShield",
-         false, {{"sprites/battle.manifest", "spr_TriShield"}}, {}, true},
-        {"a window without a sound's line", {}, "", 1, "zeppik: {dir}/assets/sounds/sounds.txt lacks snd_Lazer", false,
+         {{"sprites/battle.manifest", "spr_TriShield"}}, {}, true},
+        {"a window without a sound's line", {}, "", 1, "zeppik: {dir}/assets/sounds/sounds.txt lacks snd_Lazer",
          {{"sounds/sounds.txt", "snd_Lazer"}}, {}, true},
-        {"a window without a font's line", {}, "", 1, "zeppik: {dir}/assets/fonts.txt lacks fnt_Quote", false,
+        {"a window without a font's line", {}, "", 1, "zeppik: {dir}/assets/fonts.txt lacks fnt_Quote",
          {{"fonts.txt", "fnt_Quote"}}, {}, true},
         {"a window with no display", {}, "", 1,
-         "zeppik: no display: DISPLAY and WAYLAND_DISPLAY are unset, and no SDL_VIDEODRIVER is given", false, {}, {}, true,
+         "zeppik: no display: DISPLAY and WAYLAND_DISPLAY are unset, and no SDL_VIDEODRIVER is given", {}, {}, true,
          true},
     };
     for (const Bad& c : cases) {
@@ -215,12 +206,7 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
         Env wayland("WAYLAND_DISPLAY", c.noDisplay ? nullptr : getenv("WAYLAND_DISPLAY"));
         const Outcome o = zeppik(args, assets, c.window ? kNoGame : kGame);
         EXPECT_EQ(o.status, c.status);
-        EXPECT_EQ(firstLine(o.err), fill(c.message, dir.path()));
-        if (c.usage) {
-            EXPECT_EQ(afterFirstLine(o.err).rfind("usage: zeppik\n", 0), 0u) << o.err;
-        } else {
-            EXPECT_EQ(afterFirstLine(o.err), "") << o.err;
-        }
+        EXPECT_EQ(o.err, fill(c.message, dir.path()) + "\n");
         EXPECT_EQ(o.out, "");
         if (!c.file.empty()) {
             EXPECT_TRUE(readAll(dir.at("in.txt")) == c.file) << "the input was written over";
@@ -261,7 +247,7 @@ TEST(Failures, HelpPrintsTheUsageOnStandardOutput) {
     }
     const Outcome wrong = zeppik({"--hepl"});
     EXPECT_EQ(wrong.status, 2);
-    EXPECT_EQ(firstLine(wrong.err), "zeppik: unknown argument '--hepl'");
+    EXPECT_EQ(wrong.err, "zeppik: unknown argument '--hepl'\n");  // the one line, no usage after it
 }
 
 }  // namespace
