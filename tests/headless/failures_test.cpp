@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include "base/assets_named.h"
@@ -41,13 +42,11 @@ Outcome zeppik(const std::vector<std::string>& args, const std::string& assets =
     return o;
 }
 
-// The same with a standard output that takes no writes (like `>&-`).
-Outcome zeppikWithoutStdout(const std::vector<std::string>& args) {
+// The same with standard output sent to `fd` for the run.
+Outcome zeppikWithStdoutOn(int fd, const std::vector<std::string>& args) {
     std::fflush(stdout);
     const int saved = dup(1);
-    const int readOnly = open("/dev/null", O_RDONLY);
-    dup2(readOnly, 1);
-    close(readOnly);
+    dup2(fd, 1);
     testing::internal::CaptureStderr();
     const int status = rt::headless::runCommandLine(args, ZEPPIK_ASSETS_DIR, [] { return 1u; }, kGame);
     std::fflush(stdout);
@@ -56,6 +55,14 @@ Outcome zeppikWithoutStdout(const std::vector<std::string>& args) {
     close(saved);
     std::clearerr(stdout);
     std::cout.clear();
+    return o;
+}
+
+// The same with a standard output that takes no writes (like `>&-`).
+Outcome zeppikWithoutStdout(const std::vector<std::string>& args) {
+    const int readOnly = open("/dev/null", O_RDONLY);
+    const Outcome o = zeppikWithStdoutOn(readOnly, args);
+    close(readOnly);
     return o;
 }
 
@@ -72,7 +79,8 @@ struct Bad {
     int status;
     std::string message;  // all that stderr holds, one line, "{dir}" again for the folder
     std::vector<Cut> cuts = {};  // run on a copy of the assets in {dir}/assets without these lines
-    std::vector<std::pair<std::string, std::string>> links = {};  // {dir}/FIRST links to SECOND
+    // {dir}/FIRST (its folders made) links to SECOND ("{dir}" again), which may not be there
+    std::vector<std::pair<std::string, std::string>> links = {};
     bool window = false;  // runs the window (with the dummy video driver unless `noDisplay`)
     bool noDisplay = false;  // with DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER unset
 };
@@ -85,6 +93,28 @@ std::string fill(std::string s, const std::string& dir) {
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What the folder holds, one line a name in order: a link's target (not followed), a file's
+// size and a hash of its bytes, or that it is a folder.
+std::string contents(const TempDir& dir) {
+    namespace fs = std::filesystem;
+    std::set<std::string> lines;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir.path())) {
+        std::string line = e.path().string();
+        if (e.is_symlink()) {
+            line += " -> " + fs::read_symlink(e.path()).string();
+        } else if (e.is_regular_file()) {
+            const std::string bytes = readAll(e.path());
+            line += ": " + std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes));
+        } else {
+            line += "/";
+        }
+        lines.insert(line);
+    }
+    std::string all;
+    for (const std::string& line : lines) all += line + '\n';
+    return all;
 }
 
 // The real assets copied to {dir}/assets, without the lines the cuts name.
@@ -166,6 +196,68 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
          "zeppik: --screenshot 2:{dir}/a.png and --screenshot 4:{dir}//a.png write one file"},
         {"a screenshot that is no PNG", {"--frames", "5", "--screenshot", "3:{dir}/shot.jpg"}, "", 2,
          "zeppik: --screenshot wants FRAME:FILE.png, not '3:{dir}/shot.jpg'"},
+        // Outputs meet where their writes land, every link followed, the last one too.
+        {"two dangling links to one name",
+         {"--frames", "5", "--screenshot", "2:{dir}/l1.png", "--screenshot", "4:{dir}/l2.png"}, "", 2,
+         "zeppik: --screenshot 2:{dir}/l1.png and --screenshot 4:{dir}/l2.png write one file", {},
+         {{"l1.png", "t.png"}, {"l2.png", "t.png"}}},
+        {"a trace that is a dangling link to a screenshot's file",
+         {"--frames", "5", "--trace", "{dir}/t.jsonl", "--screenshot", "3:{dir}/s.png"}, "", 2,
+         "zeppik: --trace {dir}/t.jsonl and --screenshot 3:{dir}/s.png write one file", {}, {{"t.jsonl", "s.png"}}},
+        {"a link to a link", {"--frames", "5", "--screenshot", "2:{dir}/t.png", "--screenshot", "4:{dir}/l1.png"}, "", 2,
+         "zeppik: --screenshot 2:{dir}/t.png and --screenshot 4:{dir}/l1.png write one file", {},
+         {{"l1.png", "l2.png"}, {"l2.png", "{dir}/t.png"}}},
+        {"a relative link read from its own folder",
+         {"--frames", "5", "--screenshot", "2:{dir}/sub/l.png", "--screenshot", "4:{dir}/t.png"}, "", 2,
+         "zeppik: --screenshot 2:{dir}/sub/l.png and --screenshot 4:{dir}/t.png write one file", {},
+         {{"sub/l.png", "../t.png"}}},
+        {"a link loop", {"--frames", "5", "--screenshot", "3:{dir}/a.png"}, "", 2,
+         "zeppik: cannot write screenshot {dir}/a.png: Too many levels of symbolic links", {},
+         {{"a.png", "b.png"}, {"b.png", "a.png"}}},
+        {"a trace to - with a screenshot linked to /dev/stdout",
+         {"--frames", "5", "--trace", "-", "--screenshot", "3:{dir}/out.png"}, "", 2,
+         "zeppik: --trace - and --screenshot 3:{dir}/out.png write one file", {}, {{"out.png", "/dev/stdout"}}},
+        {"a trace to /dev/stdout with a screenshot linked there",
+         {"--frames", "5", "--trace", "/dev/stdout", "--screenshot", "3:{dir}/out.png"}, "", 2,
+         "zeppik: --trace /dev/stdout and --screenshot 3:{dir}/out.png write one file", {}, {{"out.png", "/dev/stdout"}}},
+        // Outputs that cannot be written are found before frame 1, the trace left as it was.
+        {"a screenshot into a missing folder",
+         {"--frames", "5", "--trace", "{dir}/t.jsonl", "--screenshot", "3:{dir}/no/a.png"}, "", 2,
+         "zeppik: cannot write screenshot {dir}/no/a.png: No such file or directory"},
+        {"a screenshot into a missing folder after a trace that is there",
+         {"--frames", "5", "--trace", "{dir}/in.txt", "--screenshot", "3:{dir}/no/a.png"}, "an old trace\n", 2,
+         "zeppik: cannot write screenshot {dir}/no/a.png: No such file or directory"},
+        {"a screenshot through a file", {"--frames", "5", "--screenshot", "3:{dir}/in.txt/a.png"}, "1 resume\n", 2,
+         "zeppik: cannot write screenshot {dir}/in.txt/a.png: Not a directory"},
+        {"a screenshot into a folder that cannot be written", {"--frames", "5", "--screenshot", "3:/proc/self/a.png"}, "", 2,
+         "zeppik: cannot write screenshot /proc/self/a.png: Operation not permitted"},
+        {"a screenshot that is a folder", {"--frames", "5", "--screenshot", "3:{dir}/d.png"}, "", 2,
+         "zeppik: cannot write screenshot {dir}/d.png: Is a directory", {}, {{"d.png", "."}}},
+        {"a trace that is a folder", {"--frames", "5", "--trace", "{dir}"}, "", 2,
+         "zeppik: cannot write trace file {dir}: Is a directory"},
+        // Paths are printed whole, every control byte escaped, so each message stays one line.
+        {"a screenshot path with a newline", {"--frames", "5", "--screenshot", "3:{dir}/no\nway/a\x1B[2J.png"}, "", 2,
+         "zeppik: cannot write screenshot {dir}/no\\nway/a\\x1B[2J.png: No such file or directory"},
+        {"a trace path with a newline", {"--frames", "5", "--trace", "{dir}/no\n/t.jsonl"}, "", 2,
+         "zeppik: cannot write trace file {dir}/no\\n/t.jsonl: No such file or directory"},
+        {"an input path with a tab", {"--frames", "5", "--input", "{dir}/in\t.txt"}, "", 2,
+         "zeppik: cannot read input file {dir}/in\\t.txt: No such file or directory"},
+        {"a bad line in an input path with a newline", {"--frames", "5", "--input", "{dir}/in\n.txt"}, "1 fly\n", 2,
+         "zeppik: {dir}/in\\n.txt:1: unknown event 'fly' (down, move, up, key or resume)", {}, {{"in\n.txt", "in.txt"}}},
+        {"a trace over the input, both paths with control bytes",
+         {"--frames", "5", "--input", "{dir}/in\r.txt", "--trace", "{dir}/in\x7F.txt"}, "1 resume\n", 2,
+         "zeppik: --trace {dir}/in\\x7F.txt would overwrite --input {dir}/in\\r.txt", {},
+         {{"in\r.txt", "in.txt"}, {"in\x7F.txt", "in.txt"}}},
+        {"two screenshots with tabs at one path",
+         {"--frames", "5", "--screenshot", "2:{dir}/a\tb.png", "--screenshot", "4:{dir}/./a\tb.png"}, "", 2,
+         "zeppik: --screenshot 2:{dir}/a\\tb.png and --screenshot 4:{dir}/./a\\tb.png write one file"},
+        {"a screenshot with a newline that the game ends before",
+         {"--frames", "400", "--input", "{dir}/in.txt", "--screenshot", "380:{dir}/a\n.png"}, "360 key Escape press\n", 1,
+         "zeppik: the game ended on frame 360, before the screenshot of frame 380 ({dir}/a\\n.png)"},
+        {"a screenshot path with a newline on a full device", {"--frames", "5", "--screenshot", "3:{dir}/full\n.png"}, "", 1,
+         "zeppik: cannot write screenshot {dir}/full\\n.png: No space left on device", {}, {{"full\n.png", "/dev/full"}}},
+        {"a trace path with a newline on a full device", {"--frames", "5", "--trace", "{dir}/full\n"}, "", 1,
+         "zeppik: cannot write the trace to {dir}/full\\n: No space left on device", {}, {{"full\n", "/dev/full"}}},
         // Asset tables that lack what the game names, headless and in the window.
         {"a sprite's line taken out", {"--frames", "5"}, "", 1,
          "zeppik: the manifests in {dir}/assets/sprites lack spr_TriShield", {{"sprites/battle.manifest", "spr_TriShield"}}},
@@ -196,7 +288,10 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         if (!c.file.empty()) dir.write("in.txt", c.file);
-        for (const auto& [link, target] : c.links) std::filesystem::create_symlink(target, dir.at(link));
+        for (const auto& [link, target] : c.links) {
+            std::filesystem::create_directories(std::filesystem::path(dir.at(link)).parent_path());
+            std::filesystem::create_symlink(fill(target, dir.path()), dir.at(link));
+        }
         const std::string assets = c.cuts.empty() ? ZEPPIK_ASSETS_DIR : assetsWithout(dir, c.cuts);
         std::vector<std::string> args;
         if (!c.window) args.push_back("--headless");
@@ -204,10 +299,15 @@ TEST(Failures, EachBadRequestSaysWhatAndWhereAndFails) {
         Env video("SDL_VIDEODRIVER", c.noDisplay ? nullptr : "dummy");
         Env x11("DISPLAY", c.noDisplay ? nullptr : getenv("DISPLAY"));
         Env wayland("WAYLAND_DISPLAY", c.noDisplay ? nullptr : getenv("WAYLAND_DISPLAY"));
+        const std::string before = c.status == 2 ? contents(dir) : "";
         const Outcome o = zeppik(args, assets, c.window ? kNoGame : kGame);
         EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(o.err, fill(c.message, dir.path()) + "\n");
         EXPECT_EQ(o.out, "");
+        // Bad arguments and input are found before anything is made, emptied or written.
+        if (c.status == 2) {
+            EXPECT_EQ(contents(dir), before);
+        }
         if (!c.file.empty()) {
             EXPECT_TRUE(readAll(dir.at("in.txt")) == c.file) << "the input was written over";
         }
@@ -221,6 +321,32 @@ TEST(Failures, AClosedStandardOutputFailsTheTraceAndTheHelp) {
     o = zeppikWithoutStdout({"--help"});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "zeppik: cannot write the usage to standard output\n");
+}
+
+// A trace to "-" meets a screenshot that leads where standard output goes: a pipe (through
+// /dev/stdout) or a file it is redirected into (by that file's own name).
+TEST(Failures, StandardOutputMeetsTheScreenshotsThatLeadToIt) {
+    TempDir dir;
+    std::filesystem::create_symlink("/dev/stdout", dir.at("out.png"));
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);  // a write that should not come fails, never waits
+    Outcome o = zeppikWithStdoutOn(pipeEnds[1], {"--headless", "--frames", "5", "--trace", "-", "--screenshot",
+                                                 "3:" + dir.at("out.png")});
+    close(pipeEnds[1]);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "zeppik: --trace - and --screenshot 3:" + dir.at("out.png") + " write one file\n");
+    char byte;
+    EXPECT_EQ(read(pipeEnds[0], &byte, 1), 0) << "the pipe was written";
+    close(pipeEnds[0]);
+
+    const int file = open(dir.at("shot.png").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0);
+    o = zeppikWithStdoutOn(file, {"--headless", "--frames", "5", "--screenshot", "3:" + dir.at("./shot.png"), "--trace", "-"});
+    close(file);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "zeppik: --trace - and --screenshot 3:" + dir.at("./shot.png") + " write one file\n");
+    EXPECT_EQ(readAll(dir.at("shot.png")), "");
 }
 
 TEST(Failures, ADamagedSpriteStopsTheStartNamingItsFile) {
