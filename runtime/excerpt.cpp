@@ -2,11 +2,10 @@
 
 namespace rt {
 
-std::string excerpt(std::string_view text, std::size_t limit) {
+std::string escaped(std::string_view text) {
     static const char hex[] = "0123456789ABCDEF";
-    std::string out = "'";
-    const std::size_t shown = text.size() > limit ? limit : text.size();
-    for (const unsigned char c : text.substr(0, shown)) {
+    std::string out;
+    for (const unsigned char c : text) {
         switch (c) {
             case '\0': out += "\\0"; break;
             case '\t': out += "\\t"; break;
@@ -23,9 +22,12 @@ std::string excerpt(std::string_view text, std::size_t limit) {
                 }
         }
     }
-    if (shown < text.size()) out += "...";
-    out += '\'';
     return out;
+}
+
+std::string excerpt(std::string_view text, std::size_t limit) {
+    const bool cut = text.size() > limit;
+    return "'" + escaped(text.substr(0, cut ? limit : text.size())) + (cut ? "...'" : "'");
 }
 
 }  // namespace rt

@@ -14,7 +14,7 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& asse
     if (args.empty()) return sdl::runWindowed(assetsDir, windowSeed(), make);
     if (args[0] == "--headless") return run({args.begin() + 1, args.end()}, assetsDir, make);
     if (args[0] == "--help" || args[0] == "-h") return printUsage();
-    std::cerr << "zeppik: unknown argument " << excerpt(args[0]) << '\n' << kUsage << '\n';
+    std::cerr << "zeppik: unknown argument " << excerpt(args[0]) << '\n';
     return 2;
 }
 

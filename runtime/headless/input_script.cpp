@@ -98,10 +98,10 @@ std::map<long, FrameInput> loadInput(const std::string& path) {
     // A directory opens like a file and reads as empty, which would pass for no input.
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        throw std::runtime_error("cannot read input file " + path + ": it is a directory");
+        throw std::runtime_error("cannot read input file " + escaped(path) + ": it is a directory");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read input file " + path + ": " + std::strerror(errno));
-    return parseInput(in, path);
+    if (!in) throw std::runtime_error("cannot read input file " + escaped(path) + ": " + std::strerror(errno));
+    return parseInput(in, escaped(path));
 }
 
 }  // namespace rt::headless

@@ -1,6 +1,7 @@
 #include "runtime/headless/options.h"
 
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -8,6 +9,7 @@
 #include <strings.h>
 
 #include "runtime/excerpt.h"
+#include "runtime/headless/output_place.h"
 
 namespace rt::headless {
 
@@ -39,21 +41,6 @@ T number(const std::string& flag, const std::string& text, T min) {
 bool endsInPng(const std::string& path) {
     const std::string ending = std::filesystem::path(path).extension().string();
     return ending.size() == 4 && strcasecmp(ending.c_str(), ".png") == 0;
-}
-
-// Whether the two paths name one file: the same file for two that exist, the same place once
-// resolved for the others.
-bool oneFile(const std::string& a, const std::string& b) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
-    auto resolved = [](const std::string& p) {
-        std::error_code ignored;
-        const fs::path whole = fs::absolute(p, ignored);
-        fs::path r = fs::weakly_canonical(whole, ignored);
-        return r.empty() ? whole.lexically_normal() : r;
-    };
-    return resolved(a) == resolved(b);
 }
 
 void notAfterTheLast(const char* what, long frame, long frames) {
@@ -124,18 +111,27 @@ Options parseOptions(const std::vector<std::string>& args) {
 
 void checkPaths(const Options& o) {
     struct Output {
-        std::string flag, path;
+        std::string flag, what, path;  // `what` and `path` name it when it cannot be written
+        Place place;
     };
     std::vector<Output> outputs;
-    if (!o.trace.empty() && o.trace != "-") outputs.push_back({"--trace " + o.trace, o.trace});
+    if (o.trace == "-") outputs.push_back({"--trace -", "", "", standardOutput()});
+    else if (!o.trace.empty())
+        outputs.push_back({"--trace " + escaped(o.trace), "trace file", o.trace, placeOf(o.trace)});
     for (const Screenshot& s : o.screenshots)
-        outputs.push_back({"--screenshot " + std::to_string(s.frame) + ":" + s.path, s.path});
+        outputs.push_back({"--screenshot " + std::to_string(s.frame) + ":" + escaped(s.path), "screenshot", s.path,
+                           placeOf(s.path)});
+    const Place input = o.input.empty() ? Place{} : placeOf(o.input);
     for (std::size_t i = 0; i < outputs.size(); ++i) {
-        if (!o.input.empty() && oneFile(outputs[i].path, o.input))
-            throw std::runtime_error(outputs[i].flag + " would overwrite --input " + o.input);
+        const Output& out = outputs[i];
+        if (out.place.fault)
+            throw std::runtime_error("cannot write " + out.what + " " + escaped(out.path) + ": " +
+                                     std::strerror(out.place.fault));
+        if (oneFile(out.place, input))
+            throw std::runtime_error(out.flag + " would overwrite --input " + escaped(o.input));
         for (std::size_t k = 0; k < i; ++k)
-            if (oneFile(outputs[k].path, outputs[i].path))
-                throw std::runtime_error(outputs[k].flag + " and " + outputs[i].flag + " write one file");
+            if (oneFile(outputs[k].place, out.place))
+                throw std::runtime_error(outputs[k].flag + " and " + out.flag + " write one file");
     }
 }
 

@@ -29,9 +29,11 @@ struct Options {
 // a screenshot whose name does not end in .png.
 Options parseOptions(const std::vector<std::string>& args);
 
-// Throws std::runtime_error naming both flags when the trace or a screenshot would overwrite
-// the input file, or two of them would write one file (after resolving the paths: "a.png"
-// and "./a.png" clash). A trace to "-" is standard output and clashes with nothing.
+// Throws std::runtime_error when an output cannot be written (its folder is missing or cannot
+// be written, or it is a folder), would overwrite the input file, or two outputs would write
+// one file. Paths are compared where their writes would land, every link followed: "a.png",
+// "./a.png" and a link to either clash, and so does a trace to "-" (standard output) with a
+// path that leads to standard output's file. Nothing is written.
 void checkPaths(const Options& options);
 
 // Every way to start the program.

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "runtime/excerpt.h"
 #include "runtime/headless/draw_recorder.h"
 #include "runtime/headless/input_script.h"
 #include "runtime/headless/trace_output.h"
@@ -77,7 +78,8 @@ void checkNothingMissed(const Options& opt, long last) {
     const std::string ended = "the game ended on frame " + std::to_string(last) + ", before ";
     for (const Screenshot& s : opt.screenshots)
         if (s.frame > last)
-            throw std::runtime_error(ended + "the screenshot of frame " + std::to_string(s.frame) + " (" + s.path + ")");
+            throw std::runtime_error(ended + "the screenshot of frame " + std::to_string(s.frame) + " (" +
+                                     escaped(s.path) + ")");
     if (!opt.trace.empty() && opt.traceFrom > last)
         throw std::runtime_error(ended + "--trace-from " + std::to_string(opt.traceFrom) + ": the trace is empty");
 }
@@ -120,8 +122,7 @@ int run(const std::vector<std::string>& args, const std::string& assetsDir,
     try {
         opt = parseOptions(args);
     } catch (const std::exception& e) {
-        std::cerr << "zeppik: " << e.what() << '\n' << kUsage << '\n';
-        return 2;
+        return failed(e, 2);
     }
     if (opt.help) return printUsage();
     Assets assets;

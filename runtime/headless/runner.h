@@ -22,11 +22,11 @@ Assets loadAssets(const std::string& assetsDir, const AssetNames& named = {});
 
 // Runs the game without a window, as the arguments after --headless say. Returns the
 // exit status: 0 after the frames or when the game ends; 2 for bad arguments or input
-// (a trace or screenshot that would overwrite the input or each other is one, found before
-// anything is written); 1 for a start-up error (a damaged asset, a table that lacks a name
-// the game asks for) or a request that could not be met (a trace or screenshot that could
-// not be written, a screenshot or trace start that the game ended before). Each failure
-// says what and where in one line on stderr.
+// (an output that cannot be written, say into a missing folder, or that would overwrite the
+// input or another output is one, found before anything is written); 1 for a start-up error
+// (a damaged asset, a table that lacks a name the game asks for) or a request that could
+// not be met (a write that failed during the run, a screenshot or trace start that the game
+// ended before). Each failure says what and where in one line on stderr, paths escaped.
 int run(const std::vector<std::string>& args, const std::string& assetsDir,
         const ProgramFactory& make);
 

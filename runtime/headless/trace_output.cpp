@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "runtime/excerpt.h"
+
 namespace rt::headless {
 
 TraceOutput::TraceOutput(const std::string& target) {
@@ -13,9 +15,9 @@ TraceOutput::TraceOutput(const std::string& target) {
         name_ = "standard output";
         return;
     }
-    name_ = target;
+    name_ = escaped(target);
     file_ = std::fopen(target.c_str(), "w");
-    if (!file_) throw std::runtime_error("cannot write trace file " + target + ": " + std::strerror(errno));
+    if (!file_) throw std::runtime_error("cannot write trace file " + name_ + ": " + std::strerror(errno));
     ownsFile_ = true;
 }
 

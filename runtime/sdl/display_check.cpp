@@ -20,8 +20,8 @@ std::string whyUnseen(const char* display, const char* waylandDisplay, const cha
     const std::string_view driver = chosen;
     if (driver != "offscreen" && driver != "dummy") return "";
     std::string tried;
-    if (given(display)) tried = "DISPLAY " + excerpt(display);
-    if (given(waylandDisplay)) tried += (tried.empty() ? "WAYLAND_DISPLAY " : " or WAYLAND_DISPLAY ") + excerpt(waylandDisplay);
+    if (given(display)) tried = "DISPLAY " + escaped(display);
+    if (given(waylandDisplay)) tried += (tried.empty() ? "WAYLAND_DISPLAY " : " or WAYLAND_DISPLAY ") + escaped(waylandDisplay);
     if (tried.empty()) return whyNoDisplay(display, waylandDisplay, videoDriver);
     return "no display: cannot open " + tried;
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "runtime/excerpt.h"
 #include "runtime/sdl/sdl_handles.h"
 
 namespace rt::sdl {
@@ -47,9 +48,11 @@ void OffscreenRenderer::save(const std::string& pngPath) {
     std::vector<unsigned char> png(std::size_t(s->w) * std::size_t(s->h) * 4 + 65536);
     std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> memory(SDL_RWFromMem(png.data(), int(png.size())), SDL_RWclose);
     if (!memory || IMG_SavePNG_RW(s, memory.get(), 0) != 0)
-        throw std::runtime_error("cannot make screenshot " + pngPath + ": " + IMG_GetError());
+        throw std::runtime_error("cannot make screenshot " + escaped(pngPath) + ": " + IMG_GetError());
     const auto size = std::size_t(SDL_RWtell(memory.get()));
-    auto fail = [&] { throw std::runtime_error("cannot write screenshot " + pngPath + ": " + std::strerror(errno)); };
+    auto fail = [&] {
+        throw std::runtime_error("cannot write screenshot " + escaped(pngPath) + ": " + std::strerror(errno));
+    };
     std::FILE* file = std::fopen(pngPath.c_str(), "wb");
     if (!file) fail();
     const bool written = std::fwrite(png.data(), 1, size, file) == size && std::fflush(file) == 0;

@@ -90,8 +90,25 @@ TEST(HeadlessArguments, AnyCaseOfThePngEndingIsAScreenshot) {
     EXPECT_EQ(o.screenshots[1].path, "a.b.Png");
 }
 
+// Runs in a fresh folder as the working directory, for paths relative to it.
+class InTempDir {
+public:
+    InTempDir() : before_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.path()); }
+    ~InTempDir() { std::filesystem::current_path(before_); }
+    const sdl_test::TempDir& dir() const { return dir_; }
+
+private:
+    sdl_test::TempDir dir_;
+    std::filesystem::path before_;
+};
+
 // Paths that name one file, found before anything is written; none of these files exists.
 TEST(HeadlessArguments, OutputsThatMeetAreFoundBeforeTheRun) {
+    const InTempDir in;
+    std::filesystem::create_directories("sub/deep");
+    std::filesystem::create_directory("x");
+    std::filesystem::create_symlink("t.png", "sub/l.png");  // sub/t.png
+    std::filesystem::create_symlink("sub/deep", "d");       // d/.. is sub
     const std::string here = std::filesystem::current_path().string();
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--input", "in.txt", "--trace", "in.txt"}, "--trace in.txt would overwrite --input in.txt"},
@@ -105,18 +122,28 @@ TEST(HeadlessArguments, OutputsThatMeetAreFoundBeforeTheRun) {
         {{"--screenshot", "1:b.png", "--screenshot", "2:a.png", "--screenshot", "3:x//a.png", "--screenshot",
           "4:x/a.png"},
          "--screenshot 3:x//a.png and --screenshot 4:x/a.png write one file"},
+        {{"--screenshot", "1:sub/l.png", "--screenshot", "2:sub/t.png"},
+         "--screenshot 1:sub/l.png and --screenshot 2:sub/t.png write one file"},
+        {{"--screenshot", "1:d/../t.png", "--screenshot", "2:sub/t.png"},
+         "--screenshot 1:d/../t.png and --screenshot 2:sub/t.png write one file"},
     };
     for (const auto& [given, message] : cases) {
         std::vector<std::string> args{"--frames", "5"};
         args.insert(args.end(), given.begin(), given.end());
         EXPECT_EQ(sdl_test::errorOf([&] { rt::headless::checkPaths(parseOptions(args)); }), message);
     }
-    // Standard output is no file, and different files are fine.
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--frames", "5", "--input", "-", "--trace", "-"},
-             {"--frames", "5", "--input", "in.txt", "--trace", "in.txt.jsonl", "--screenshot", "1:in.png",
-              "--screenshot", "1:sub/in.png"}})
-        EXPECT_EQ(sdl_test::errorOf([&] { rt::headless::checkPaths(parseOptions(args)); }), "");
+    // Different files are fine: a relative link is read from its own folder, a folder link
+    // is followed before the ".." after it, and a file named "-" is no standard output.
+    for (const std::vector<std::string>& given : std::vector<std::vector<std::string>>{
+             {"--input", "-", "--trace", "-"},
+             {"--input", "in.txt", "--trace", "in.txt.jsonl", "--screenshot", "1:in.png", "--screenshot", "1:sub/in.png"},
+             {"--screenshot", "1:sub/l.png", "--screenshot", "2:t.png"},
+             {"--screenshot", "1:d/../t.png", "--screenshot", "2:t.png"}}) {
+        std::vector<std::string> args{"--frames", "5"};
+        args.insert(args.end(), given.begin(), given.end());
+        EXPECT_EQ(sdl_test::errorOf([&] { rt::headless::checkPaths(parseOptions(args)); }), "") << given.back();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty("x") && std::filesystem::is_empty("sub/deep")) << "a check wrote a file";
 }
 
 TEST(HeadlessInput, ReadsEventsByFrameInOrder) {

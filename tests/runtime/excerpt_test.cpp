@@ -37,4 +37,12 @@ TEST(Excerpt, CutsAfterTheLimitWithAnEllipsis) {
     EXPECT_EQ(rt::excerpt(std::string(5, '\0'), 2), "'\\0\\0...'");
 }
 
+// Paths are shown whole and unquoted, with the same escapes.
+TEST(Excerpt, EscapedTextIsWholeAndUnquoted) {
+    EXPECT_EQ(rt::escaped("/tmp/a b.png"), "/tmp/a b.png");
+    EXPECT_EQ(rt::escaped("/tmp/a\nb/\x1B[2J\\.png"), "/tmp/a\\nb/\\x1B[2J\\\\.png");
+    const std::string name(5000, 'x');
+    EXPECT_EQ(rt::escaped(name + "\t"), name + "\\t");
+}
+
 }  // namespace

@@ -28,10 +28,10 @@ TEST(DisplayCheck, AnUnseenDriverNotAskedForIsAnErrorNamingTheDisplaysTried) {
         std::string why;
     };
     const Case cases[] = {
-        {":987", nullptr, nullptr, "offscreen", "no display: cannot open DISPLAY ':987'"},
-        {":987", "", nullptr, "dummy", "no display: cannot open DISPLAY ':987'"},
-        {nullptr, "w-9", nullptr, "offscreen", "no display: cannot open WAYLAND_DISPLAY 'w-9'"},
-        {":9\n", "w-9", "", "offscreen", "no display: cannot open DISPLAY ':9\\n' or WAYLAND_DISPLAY 'w-9'"},
+        {":987", nullptr, nullptr, "offscreen", "no display: cannot open DISPLAY :987"},
+        {":987", "", nullptr, "dummy", "no display: cannot open DISPLAY :987"},
+        {nullptr, "w-9", nullptr, "offscreen", "no display: cannot open WAYLAND_DISPLAY w-9"},
+        {":9\n", "w-9", "", "offscreen", "no display: cannot open DISPLAY :9\\n or WAYLAND_DISPLAY w-9"},
         {nullptr, nullptr, nullptr, "offscreen",
          "no display: DISPLAY and WAYLAND_DISPLAY are unset, and no SDL_VIDEODRIVER is given"},
         // A driver that shows a window, or an unseen one asked for by name, is taken.
