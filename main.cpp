@@ -6,6 +6,7 @@
 #include "runtime/sdl/assets_dir.h"
 
 int main(int argc, char** argv) {
-    return rt::headless::runCommandLine({argv + 1, argv + argc}, rt::sdl::findAssetsDir(ZEPPIK_ASSETS_DIR),
+    return rt::headless::runCommandLine({argv + 1, argv + argc},
+                                        rt::sdl::findAssetsDir(ZEPPIK_BUILD_DIR, ZEPPIK_ASSETS_DIR),
                                         [] { return std::uint64_t(std::random_device{}()); }, zeppik::gameFactory());
 }

@@ -1,6 +1,6 @@
 #include "runtime/once.h"
 
-#include <exception>
+#include "runtime/caught.h"
 
 namespace rt {
 
@@ -8,10 +8,8 @@ const std::string& Once::run() {
     std::call_once(flag_, [this] {
         try {
             work_();
-        } catch (const std::exception& e) {
-            fault_ = *e.what() ? e.what() : "failed without saying why";
         } catch (...) {
-            fault_ = "failed without saying why";
+            fault_ = caughtMessage();
         }
         work_ = nullptr;  // what it captured is no longer needed
         done_.store(true, std::memory_order_release);

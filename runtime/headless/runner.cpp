@@ -9,6 +9,7 @@
 #include "runtime/headless/input_script.h"
 #include "runtime/headless/trace_output.h"
 #include "runtime/headless/trace_writer.h"
+#include "runtime/sdl/assets_dir.h"
 #include "runtime/sdl/named_assets.h"
 #include "runtime/sdl/screenshot.h"
 #include "runtime/sdl/sound_table.h"
@@ -86,6 +87,7 @@ void checkNothingMissed(const Options& opt, long last) {
 }  // namespace
 
 Assets loadAssets(const std::string& assetsDir, const AssetNames& named) {
+    sdl::checkAssetsDir(assetsDir);
     Assets a;
     a.sprites = sdl::loadSprites(assetsDir);
     a.fonts = sdl::loadFontTable(assetsDir);

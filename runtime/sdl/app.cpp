@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "runtime/sdl/assets_dir.h"
 #include "runtime/sdl/display_check.h"
 #include "runtime/sdl/font_table.h"
 #include "runtime/sdl/frame_pacer.h"
@@ -185,6 +186,7 @@ int runWindowed(const std::string& assetsDir, std::uint64_t seed, const ProgramF
         // Assets first: a missing file is reported before any window flashes up. What takes
         // long (masks, sounds) is made in the background while the splash plays, which needs
         // neither.
+        checkAssetsDir(assetsDir);
         SpriteSet sprites = loadSprites(assetsDir, Masks::Later);
         std::vector<FontSpec> fonts = loadFontTable(assetsDir);
         const std::vector<SoundSpec> sounds = loadSoundTable(assetsDir);

@@ -123,6 +123,9 @@ std::vector<FontSpec> loadFontTable(const std::string& assetsDir) {
         FontSpec spec{f[0], f[1], f[3], f[4], "", 0};
         if (!parseInt(f[2], spec.size) || spec.size < 1)
             fail("size " + excerpt(f[2]) + " is not a whole number of pixels");
+        if (spec.size > kMaxFontSize)
+            fail("font " + spec.name + " is " + std::to_string(spec.size) + " px, more than the " +
+                 std::to_string(kMaxFontSize) + " px a font may have");
         if (!names.insert(spec.name).second) fail("font " + spec.name + " is listed twice");
         findFace(config.get(), spec);
         specs.push_back(std::move(spec));

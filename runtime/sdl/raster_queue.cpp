@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/caught.h"
 #include "runtime/sdl/svg_raster.h"
 
 namespace rt::sdl {
@@ -55,7 +56,12 @@ void RasterQueue::run() {
         waiting_.pop_front();
         busy_ = true;
         lock.unlock();
-        d.image = rasteriseSvg(*d.job.svg, d.job.width, d.job.height, d.error);
+        try {
+            d.image = rasteriseSvg(*d.job.svg, d.job.width, d.job.height, d.error);
+        } catch (...) {
+            d.image = nullptr;  // handed on to whoever takes the job, which then fails
+            d.error = caughtMessage();
+        }
         lock.lock();
         busy_ = false;
         done_.push_back(std::move(d));

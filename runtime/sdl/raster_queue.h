@@ -25,7 +25,7 @@ public:
     };
     struct Done {
         Job job;
-        SurfacePtr image;   // null when the SVG could not be read
+        SurfacePtr image;   // null when the SVG could not be read (or rasterising threw)
         std::string error;  // why
     };
 

@@ -22,9 +22,11 @@ std::vector<SoundSpec> loadSoundTable(const std::string& assetsDir) {
         if (w[1] != "effect" && w[1] != "music") fail("unknown sound kind " + excerpt(w[1]));
         if (!names.insert(w[0]).second) fail("sound " + w[0] + " is listed twice");
         SoundSpec spec{w[0], w[1] == "music", (dir / w[2]).string(), ""};
-        if (!std::filesystem::is_regular_file(spec.path))
-            throw std::runtime_error("missing sound file " + spec.path + " (" + spec.name + ")");
-        spec.text = readFile(spec.path);
+        const std::string who = spec.path + " (" + spec.name + ")";
+        if (const ReadFault fault = readFileInto(spec.path, spec.text); fault.missing)
+            throw std::runtime_error("missing sound file " + who);
+        else if (!fault.why.empty())
+            throw std::runtime_error("cannot read sound file " + who + ": " + fault.why);
         // synth::Error already starts with "PATH:LINE: ".
         if (spec.music) synth::checkMusic(spec.text, spec.path);
         else synth::checkEffect(spec.text, spec.path);

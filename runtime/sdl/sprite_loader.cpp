@@ -1,13 +1,16 @@
 #include "runtime/sdl/sprite_loader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "runtime/excerpt.h"
 #include "runtime/sdl/parallel.h"
+#include "runtime/sdl/svg_document.h"
 #include "runtime/sdl/svg_raster.h"
 #include "runtime/sdl/svg_size.h"
 #include "runtime/sdl/table_file.h"
@@ -66,19 +69,37 @@ bool anyVisible(const unsigned char* rgba, int width, int height, int pitch) {
 
 std::string who(const Entry& e) { return " (" + e.sprite.name + ")"; }
 
-// The SVG's text; false, with the error set, when there is none to read.
+// "40000", "96.5": a size as the file gives it.
+std::string shown(double px) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", px);
+    return text;
+}
+
+// Sets the error when the rasteriser should not see the SVG: a size past kMaxSpriteSide, or
+// one that only rasterising would tell. A damaged document is left to the rasteriser's check,
+// which says what is wrong with it.
+void checkSize(Entry& e, const std::string& svg) {
+    const std::optional<std::pair<double, double>> size = svgDeclaredSize(svg);
+    const std::string file = "SVG " + e.sprite.file + who(e);
+    if (!size) {
+        if (svgDocumentError(svg).empty())
+            e.error = file + " gives no size: its root element needs a width and height in px (or in, cm, mm, pt" +
+                      " or pc) or a viewBox";
+    } else if (size->first > kMaxSpriteSide || size->second > kMaxSpriteSide) {
+        e.error = file + " is " + shown(size->first) + " x " + shown(size->second) + " px, more than the " +
+                  std::to_string(kMaxSpriteSide) + " px a side a sprite may have";
+    }
+}
+
+// The SVG's text; false, with the error set, when there is none to read or it is no size for
+// a sprite.
 bool readSvg(Entry& e, std::string& svg) {
-    if (!std::filesystem::is_regular_file(e.sprite.file)) {
-        e.error = "missing sprite file " + e.sprite.file + who(e);
-        return false;
-    }
-    try {
-        svg = readFile(e.sprite.file);
-    } catch (const std::exception& ex) {
-        e.error = std::string(ex.what()) + who(e);
-        return false;
-    }
-    return true;
+    const ReadFault fault = readFileInto(e.sprite.file, svg);
+    if (fault.missing) e.error = "missing sprite file " + e.sprite.file + who(e);
+    else if (!fault.why.empty()) e.error = "cannot read sprite file " + e.sprite.file + who(e) + ": " + fault.why;
+    else checkSize(e, svg);
+    return e.error.empty();
 }
 
 // Sets the size of one frame from the strip's width and height, and a centred origin.
@@ -152,6 +173,10 @@ std::vector<std::string> manifests(const std::filesystem::path& dir) {
     std::error_code ec;
     for (const auto& f : std::filesystem::directory_iterator(dir, ec))
         if (f.path().extension() == ".manifest") extra.push_back(f.path().string());
+    // A folder that is not there has no main manifest either, which says so; one that cannot
+    // be listed would quietly leave the other manifests out.
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw std::runtime_error("cannot read the folder " + dir.string() + ": " + ec.message());
     std::sort(extra.begin(), extra.end());
     extra.insert(extra.begin(), (dir / "manifest.txt").string());
     return extra;

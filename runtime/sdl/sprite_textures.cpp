@@ -23,8 +23,9 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const SpriteSet& sprites)
     : renderer_(renderer), sprites_(sprites) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        maxW_ = info.max_texture_width;
-        maxH_ = info.max_texture_height;
+        // 0 where the renderer has no limit of its own (the software one).
+        if (info.max_texture_width > 0) maxW_ = std::min(maxW_, info.max_texture_width);
+        if (info.max_texture_height > 0) maxH_ = std::min(maxH_, info.max_texture_height);
         if (info.flags & SDL_RENDERER_SOFTWARE) copies_ = std::make_unique<ScaledCopies>(renderer_);
     }
 }
@@ -38,11 +39,11 @@ void SpriteTextures::nextFrame() {
 }
 
 // The view's scale times the levels', unless the strip would then be larger than the renderer
-// can hold.
+// can hold or the rasteriser make.
 SpriteTextures::Scales SpriteTextures::scalesFor(const Sprite& s, Key key) const {
     Scales r{std::ldexp(scale_, key.first), std::ldexp(scale_, key.second)};
-    if (maxW_ > 0) r.x = std::min(r.x, double(maxW_) / (double(s.width) * s.frames));
-    if (maxH_ > 0) r.y = std::min(r.y, double(maxH_) / s.height);
+    r.x = std::min(r.x, double(maxW_) / (double(s.width) * s.frames));
+    r.y = std::min(r.y, double(maxH_) / s.height);
     return r;
 }
 

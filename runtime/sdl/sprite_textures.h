@@ -73,7 +73,8 @@ private:
     SDL_Renderer* renderer_;
     const SpriteSet& sprites_;
     double scale_ = 1;
-    int maxW_ = 0, maxH_ = 0;  // the renderer's texture limits; 0: none
+    // The longest sides of a strip: kMaxTextureSide, or the renderer's limits when lower.
+    int maxW_ = kMaxTextureSide, maxH_ = kMaxTextureSide;
     std::unique_ptr<ScaledCopies> copies_;
     std::unordered_map<const Sprite*, Entry> entries_;
     bool background_ = false;

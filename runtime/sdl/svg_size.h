@@ -19,4 +19,11 @@ std::pair<std::size_t, std::size_t> rootTag(std::string_view svg);
 // gives it in other units or fractions.
 std::optional<std::pair<int, int>> svgOwnSize(std::string_view svg);
 
+// The size in px, fractions and all, that the rasteriser gives the SVG at its own size: the
+// root's width and height in px or a plain number, or in in, cm, mm, pt or pc at 96 px an
+// inch; a side that is missing, 0 or relative (%, em, ex) is the viewBox's. Nothing when it
+// cannot be told without drawing: a side left to a viewBox there is not, or given in a way
+// the rasteriser might read otherwise.
+std::optional<std::pair<double, double>> svgDeclaredSize(std::string_view svg);
+
 }  // namespace rt::sdl

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -11,17 +13,48 @@
 
 namespace rt::sdl {
 
+namespace {
+// Opens the file to read, or says why it cannot be: the one place that decides it for every
+// asset file, so that a folder or a link to itself is named as such, not read as an empty file
+// (a folder opens like one) nor thrown as a file system error.
+ReadFault open(std::ifstream& in, const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {true, std::make_error_code(std::errc::no_such_file_or_directory).message()};
+    if (ec) return {false, ec.message()};
+    if (status.type() == std::filesystem::file_type::directory) return {false, "it is a directory"};
+    // A device or a pipe could be read for ever.
+    if (status.type() != std::filesystem::file_type::regular) return {false, "it is not a regular file"};
+    in.open(path, std::ios::binary);
+    if (!in) return {false, std::strerror(errno)};
+    return {};
+}
+
+[[noreturn]] void cannotOpen(const std::string& path, const ReadFault& fault) {
+    throw std::runtime_error("cannot open " + path + (fault.missing ? "" : ": " + fault.why));
+}
+}  // namespace
+
+ReadFault readFileInto(const std::string& path, std::string& text) {
+    std::ifstream in;
+    const ReadFault fault = open(in, path);
+    if (!fault.why.empty()) return fault;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return {};
+}
+
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    if (const ReadFault fault = readFileInto(path, text); !fault.why.empty()) cannotOpen(path, fault);
+    return text;
 }
 
 std::vector<TableLine> readTable(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
+    std::ifstream in;
+    if (const ReadFault fault = open(in, path); !fault.why.empty()) cannotOpen(path, fault);
     std::vector<TableLine> lines;
     LineReader reader(in, kMaxLineLength);
     std::string raw;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "runtime/caught.h"
 #include "runtime/sdl/parallel.h"
 
 namespace rt::sdl {
@@ -25,7 +26,12 @@ int WorkThreads::run(void* self) {
             // Below the game's own threads, so that its frames come first where cores are few.
             thread_local const bool lowered = SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW) == 0;
             (void)lowered;
-            if (!w.stop_) w.note(w.jobs_[i]());
+            if (w.stop_) return;
+            try {
+                w.note(w.jobs_[i]());
+            } catch (...) {
+                w.note(caughtMessage());  // a job that throws is one that failed, not the program's end
+            }
         },
         w.threads_);
     return 0;

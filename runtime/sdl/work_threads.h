@@ -11,8 +11,9 @@
 namespace rt::sdl {
 
 // Jobs done on threads of their own from the moment this is made, taken in the order given,
-// so that start-up need not wait for them. Each job returns "" or what went wrong; it is
-// meant to be a rt::Once, which whoever asks first runs while the others wait.
+// so that start-up need not wait for them. Each job returns "" or what went wrong (a job that
+// throws has failed with what it throws); it is meant to be a rt::Once, which whoever asks
+// first runs while the others wait.
 class WorkThreads {
 public:
     using Job = std::function<std::string()>;

@@ -19,6 +19,7 @@
 #include "game/make_game.h"
 #include "runtime/headless/command_line.h"
 #include "tests/sdl/sdl_test_support.h"
+#include "tests/support/another_user.h"
 
 namespace {
 
@@ -391,6 +392,98 @@ TEST(Failures, ADamagedSpriteStopsTheStartNamingItsFile) {
     const Outcome o = zeppik({"--headless", "--frames", "5"}, dir.path());
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "zeppik: cannot read SVG " + dir.at("sprites/a.svg") + " (spr_A): line 3: the <rect> tag is never closed\n");
+}
+
+// A copy of the real assets in {dir}/assets, damaged as a user may find an installed copy.
+struct Damage {
+    const char* what;
+    std::string message;  // the one line on stderr ("{dir}" for the fixture's folder); the exit status is 1
+    std::vector<std::pair<std::string, std::string>> links = {};  // {dir}/FIRST made a link to SECOND
+    std::vector<std::string> folders = {};  // {dir}/... made an empty folder in place of the file
+    std::vector<std::pair<std::string, std::string>> files = {};  // {dir}/FIRST written anew with SECOND
+    std::vector<std::string> shut = {};  // {dir}/... folders closed (mode 000) to a run made as another user
+    std::string assets = "{dir}/assets";  // the assets folder the run is given
+};
+
+// The run, as another user when folders are shut to it: mode 000 stops no root.
+Outcome runAs(const std::vector<std::string>& shut, const TempDir& dir, const std::function<Outcome()>& run) {
+    if (shut.empty()) return run();
+    namespace fs = std::filesystem;
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir.path()))
+        fs::permissions(entry.path(), entry.is_directory() ? fs::perms::others_read | fs::perms::others_exec
+                                                           : fs::perms::others_read,
+                        fs::perm_options::add);
+    for (const std::string& path : shut) fs::permissions(dir.at(path), fs::perms::none);
+    const std::vector<std::string> said = testing_support::asAnotherUser([&] {
+        const Outcome o = run();
+        return std::vector<std::string>{std::to_string(o.status), o.out, o.err};
+    });
+    for (const std::string& path : shut) fs::permissions(dir.at(path), fs::perms::owner_all);
+    if (said.size() != 3) return {-1, "", "the run as another user told nothing"};
+    return {std::stoi(said[0]), said[1], said[2]};
+}
+
+TEST(Failures, DamagedAssetsStopTheStartInOneLineHeadlessAndInTheWindow) {
+    const std::string loop = "Too many levels of symbolic links";
+    const Damage cases[] = {
+        {.what = "a sprite file that links to itself",
+         .message = "zeppik: cannot read sprite file {dir}/assets/sprites/logo.svg (spr_Logo): " + loop,
+         .links = {{"assets/sprites/logo.svg", "logo.svg"}}},
+        {.what = "a sound file that links to itself",
+         .message = "zeppik: cannot read sound file {dir}/assets/sounds/click.sfx (snd_Click): " + loop,
+         .links = {{"assets/sounds/click.sfx", "click.sfx"}}},
+        {.what = "a sprites folder closed to the user",
+         .message = "zeppik: cannot read the folder {dir}/assets/sprites: Permission denied",
+         .shut = {"assets/sprites"}},
+        {.what = "a folder of sprites closed to the user",
+         .message = "zeppik: cannot read sprite file {dir}/assets/sprites/pilots/zeppik.svg (spr_Zeppik): "
+                    "Permission denied",
+         .shut = {"assets/sprites/pilots"}},
+        {.what = "a font table that is a folder",
+         .message = "zeppik: cannot open {dir}/assets/fonts.txt: it is a directory",
+         .folders = {"assets/fonts.txt"}},
+        {.what = "a sprite manifest that is a folder",
+         .message = "zeppik: cannot open {dir}/assets/sprites/battle.manifest: it is a directory",
+         .folders = {"assets/sprites/battle.manifest"}},
+        {.what = "a sound table that is a folder",
+         .message = "zeppik: cannot open {dir}/assets/sounds/sounds.txt: it is a directory",
+         .folders = {"assets/sounds/sounds.txt"}},
+        {.what = "an SVG of 40000 px a side",
+         .message = "zeppik: SVG {dir}/assets/sprites/logo.svg (spr_Logo) is 40000 x 40000 px, more than the 4096 px "
+                    "a side a sprite may have",
+         .files = {{"assets/sprites/logo.svg", sdl_test::svg(40000, 40000, R"(<rect width="9" height="9"/>)")}}},
+        {.what = "a font of 2000000000 px",
+         .message = "zeppik: {dir}/assets/fonts.txt:1: font fnt_Brennix is 2000000000 px, more than the 400 px a "
+                    "font may have",
+         .files = {{"assets/fonts.txt", "fnt_Brennix | Hyperion Sunset BRK | 2000000000 | Regular | fonts-aenigma\n"}}},
+        {.what = "no assets folder",
+         .message = "zeppik: no assets folder at {dir}/moved/share/zeppik",
+         .assets = "{dir}/moved/share/zeppik"},
+    };
+    Env video("SDL_VIDEODRIVER", "dummy");
+    for (const Damage& c : cases)
+        for (const bool window : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (window ? ", in the window" : ", headless"));
+            TempDir dir;
+            assetsWithout(dir, {});
+            for (const auto& [link, target] : c.links) {
+                std::filesystem::remove(dir.at(link));
+                std::filesystem::create_symlink(target, dir.at(link));
+            }
+            for (const std::string& path : c.folders) {
+                std::filesystem::remove(dir.at(path));
+                std::filesystem::create_directory(dir.at(path));
+            }
+            for (const auto& [file, text] : c.files) dir.write(file, text);
+            const std::vector<std::string> args =
+                window ? std::vector<std::string>{} : std::vector<std::string>{"--headless", "--frames", "5"};
+            const Outcome o =
+                runAs(c.shut, dir, [&] { return zeppik(args, fill(c.assets, dir.path()), window ? kNoGame : kGame); });
+            EXPECT_EQ(o.status, 1);
+            EXPECT_EQ(o.err, fill(c.message, dir.path()) + "\n");
+            EXPECT_EQ(o.out, "");
+        }
 }
 
 TEST(Failures, HelpPrintsTheUsageOnStandardOutput) {

@@ -56,6 +56,9 @@ TEST(FontTable, BadLinesAreNamedByFileAndLine) {
          "expected NAME | FAMILY | SIZE | STYLE | PACKAGE, found 6 fields"},
         {"fnt_B | Play | big | Regular | fonts-play", "size 'big' is not a whole number of pixels"},
         {"fnt_B | Play | 0 | Regular | fonts-play", "size '0' is not a whole number of pixels"},
+        {"fnt_B | Play | 401 | Regular | fonts-play", "font fnt_B is 401 px, more than the 400 px a font may have"},
+        {"fnt_B | Play | 2000000000 | Regular | fonts-play",
+         "font fnt_B is 2000000000 px, more than the 400 px a font may have"},
         {"fnt_B |  | 40 | Regular | fonts-play", "empty field in 'fnt_B |  | 40 | Regular | fonts-play'"},
         {"fnt_A | Play | 20 | Regular | fonts-play", "font fnt_A is listed twice"},
     };
@@ -71,6 +74,9 @@ TEST(FontTable, BadLinesAreNamedByFileAndLine) {
               cr.at("fonts.txt") + ":3: size 'big' is not a whole number of pixels");
     cr.write("fonts.txt", "fnt_A | Play | 40 | Regular | fonts-play\rfnt_B | Play | 20 | Bold | fonts-play\r\n");
     EXPECT_EQ(rt::sdl::loadFontTable(cr.path()).size(), 2u);
+    TempDir largest;  // the limit itself is a size a font may have
+    largest.write("fonts.txt", "fnt_A | Play | 400 | Regular | fonts-play\n");
+    EXPECT_EQ(rt::sdl::loadFontTable(largest.path()).at(0).size, 400);
     TempDir none;
     EXPECT_EQ(errorOf([&] { rt::sdl::loadFontTable(none.path()); }), "cannot open " + none.at("fonts.txt"));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/sdl/sdl_test_support.h"
 
 namespace {
@@ -50,6 +52,16 @@ TEST(SpriteManifest, FileProblemsNameTheFileAndSprite) {
     EXPECT_EQ(errorOf([&] { rt::sdl::loadSprites(dir.path()); }),
               "missing sprite file " + dir.at("sprites/logo.svg") + " (spr_Logo)");
 
+    // What is there but is no file to read is named as such, never read (a device for ever).
+    std::filesystem::create_symlink("/dev/zero", dir.at("sprites/logo.svg"));
+    EXPECT_EQ(errorOf([&] { rt::sdl::loadSprites(dir.path()); }),
+              "cannot read sprite file " + dir.at("sprites/logo.svg") + " (spr_Logo): it is not a regular file");
+    std::filesystem::remove(dir.at("sprites/logo.svg"));
+    std::filesystem::create_directory(dir.at("sprites/logo.svg"));
+    EXPECT_EQ(errorOf([&] { rt::sdl::loadSprites(dir.path()); }),
+              "cannot read sprite file " + dir.at("sprites/logo.svg") + " (spr_Logo): it is a directory");
+    std::filesystem::remove(dir.at("sprites/logo.svg"));
+
     dir.write("sprites/logo.svg", "this is no picture\n");
     const std::string broken = errorOf([&] { rt::sdl::loadSprites(dir.path()); });
     EXPECT_EQ(broken.rfind("cannot read SVG " + dir.at("sprites/logo.svg") + " (spr_Logo): ", 0), 0u) << broken;
@@ -61,6 +73,41 @@ TEST(SpriteManifest, FileProblemsNameTheFileAndSprite) {
     const std::string uneven = errorOf([&] { rt::sdl::loadSprites(dir.path()); });
     EXPECT_NE(uneven.find("logo.svg (spr_Logo)"), std::string::npos) << uneven;
     EXPECT_NE(uneven.find("3 equal frames"), std::string::npos) << uneven;
+}
+
+// A sprite's size is known before it is rasterised, now or later, and one past the limit never
+// reaches the rasteriser.
+TEST(SpriteManifest, ASizePastTheLimitOrUnknownIsRefusedUnrasterised) {
+    const std::string rect = R"(<rect width="1" height="1" fill="#fff"/>)";
+    const std::string sized = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+    const struct {
+        std::string svg;
+        std::string message;  // after "SVG PATH (spr_A)"; "" when it loads
+    } cases[] = {
+        {svg(4096, 1, rect), ""},
+        {svg(1, 4096, rect), ""},
+        {svg(4097, 1, rect), " is 4097 x 1 px, more than the 4096 px a side a sprite may have"},
+        {svg(1, 4097, rect), " is 1 x 4097 px, more than the 4096 px a side a sprite may have"},
+        {svg(40000, 40000, rect), " is 40000 x 40000 px, more than the 4096 px a side a sprite may have"},
+        {sized + R"(width="4096.5" height="1">)" + rect + "</svg>",
+         " is 4096.5 x 1 px, more than the 4096 px a side a sprite may have"},
+        {sized + R"(width="43in" height="1" viewBox="0 0 43 1">)" + rect + "</svg>",
+         " is 4128 x 1 px, more than the 4096 px a side a sprite may have"},
+        {sized + R"(viewBox="0 0 5000 2">)" + rect + "</svg>",
+         " is 5000 x 2 px, more than the 4096 px a side a sprite may have"},
+        {sized + R"(width="100%" height="100%"><rect width="40000" height="40000"/></svg>)",
+         " gives no size: its root element needs a width and height in px (or in, cm, mm, pt or pc) or a viewBox"},
+    };
+    for (const rt::sdl::Masks when : {rt::sdl::Masks::Now, rt::sdl::Masks::Later}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.svg.substr(0, 90));
+            TempDir dir;
+            dir.write("sprites/a.svg", c.svg);
+            dir.write("sprites/manifest.txt", "spr_A a.svg 1 0,0 rectangle\n");
+            const std::string said = errorOf([&] { rt::sdl::loadSprites(dir.path(), when); });
+            EXPECT_EQ(said, c.message.empty() ? "" : "SVG " + dir.at("sprites/a.svg") + " (spr_A)" + c.message);
+        }
+    }
 }
 
 TEST(SpriteManifest, PreciseMaskFollowsTheCircle) {
