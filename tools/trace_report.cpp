@@ -45,35 +45,33 @@ void printTraceReport(const std::vector<rt::sdl::RenderedSound>& sounds, const s
                 plays.firstFrame, plays.firstFrame + long(plays.frames.size()) - 1, explosionsIn(heaviest),
                 plays.firstFrame + long(heaviest));
 
-    const mixer_replay::Heard heard = mixer_replay::replay(effects, plays.frames, {kLaser, kExplosion});
+    const mixer_replay::Heard heard = mixer_replay::replay(effects, plays.frames, {kExplosion});
     if (heard.mixedPeak > 0)
         std::printf("the mix: peak %.1f dBFS before the limiter, %.1f after\n", 20 * std::log10(heard.mixedPeak),
                     20 * std::log10(heard.limitedPeak));
     if (!wavDir.empty()) writeWav(wavDir + "/trace.wav", heard.mix);
-    if (!heard.starts.count(kLaser) || !heard.parts.count(kExplosion)) {
+    if (!heard.voices.count(kLaser) || !heard.parts.count(kExplosion)) {
         std::printf("no laser starts with explosions in it\n");
         return;
     }
 
     const loudness::Band band = laser_in_a_fight::laserBand(*laser);
-    const auto frameSamples = static_cast<long>(mixer_replay::kFrameSamples);
+    long explosionFrames = 0;
+    for (const rt::sdl::RenderedSound& s : effects)
+        if (s.name == kExplosion) explosionFrames = long(s.samples.size() / mixer_replay::kFrameSamples);
     struct Start {
         double margin;
         long frame;
         int explosionsBefore;  // started in the frames an explosion lasts, up to the laser's
     };
     std::vector<Start> starts;
-    long explosionFrames = 0;
-    for (const rt::sdl::RenderedSound& s : effects)
-        if (s.name == kExplosion) explosionFrames = long(s.samples.size()) / frameSamples;
-    for (const long at : heard.starts.at(kLaser)) {
+    for (const mixer_replay::Voice& v : heard.voices.at(kLaser)) {
         int before = 0;
-        for (long f = std::max(0L, at - explosionFrames); f <= at; ++f) before += explosionsIn(std::size_t(f));
+        for (long f = std::max(0L, v.start - explosionFrames); f <= v.start; ++f)
+            before += explosionsIn(std::size_t(f));
         if (before == 0) continue;
-        starts.push_back({mixer_replay::bandMargin(heard.parts.at(kLaser), heard.parts.at(kExplosion),
-                                                   std::size_t(at) * mixer_replay::kFrameSamples,
-                                                   laser_in_a_fight::kOnset, band),
-                          plays.firstFrame + at, before});
+        starts.push_back({laser_in_a_fight::laserMargin(heard, *laser, v, kExplosion, band),
+                          plays.firstFrame + v.start, before});
     }
     std::sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) { return a.margin < b.margin; });
     const auto under = std::count_if(starts.begin(), starts.end(), [](const Start& s) { return s.margin < 3.0; });

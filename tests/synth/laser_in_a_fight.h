@@ -2,7 +2,9 @@
 // A laser started into the heaviest fights the game brings: the explosions heard as it starts,
 // by how many frames before it each group started. Taken from headless traces of skirmishes on
 // every level, in real time and in turns, over many seeds: the most explosions started in one
-// frame, and the most started over the frames before a laser, up to an explosion's length.
+// frame (17, real time on levels 12 and 13); the groups before a laser that left it the least
+// of its band before the mixer held crowds down; and the most explosions started in the 16 and
+// in the 39 frames (an explosion's length) before a laser.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -44,7 +46,8 @@ inline const std::vector<Fight>& fights() {
 }
 
 // The frames of a fight, the laser in the last of them.
-inline std::vector<mixer_replay::Frame> frames(const Fight& f, const std::string& laser, const std::string& explosion) {
+inline std::vector<mixer_replay::Frame> frames(const Fight& f, const std::string& laser,
+                                               const std::string& explosion) {
     int first = 0;
     for (const Group& g : f.groups) first = std::max(first, g.framesBefore);
     std::vector<mixer_replay::Frame> out(std::size_t(first) + 1);
@@ -59,15 +62,24 @@ struct Heard {
     std::vector<float> mix;  // what comes out of the mixer
 };
 
+// How one laser voice stands over the explosions in `band` over its first 40 ms, as heard in
+// the mix: the laser alone (not the tails of lasers before it) against every explosion.
+inline double laserMargin(const mixer_replay::Heard& mix, const rt::sdl::RenderedSound& laser,
+                          const mixer_replay::Voice& voice, const std::string& explosion, loudness::Band band) {
+    const std::size_t from = std::size_t(voice.start) * mixer_replay::kFrameSamples;
+    const auto n = static_cast<std::size_t>(kOnset * loudness::kRate);
+    return mixer_replay::bandMargin(mix.voiceHeard(laser, voice, from, n), mix.parts.at(explosion), from, kOnset,
+                                    band);
+}
+
 // The fight played through the mixer: how the laser stands over the explosions in `band`
 // (its laserBand) as a player hears it.
 inline Heard hear(const Fight& f, const rt::sdl::RenderedSound& laser, const rt::sdl::RenderedSound& explosion,
                   loudness::Band band) {
     const auto plays = frames(f, laser.name, explosion.name);
     const mixer_replay::Heard mix = mixer_replay::replay({laser, explosion}, plays);
-    const std::size_t from = (plays.size() - 1) * mixer_replay::kFrameSamples;
-    return {mixer_replay::bandMargin(mix.parts.at(laser.name), mix.parts.at(explosion.name), from, kOnset, band),
-            mix.mixedPeak, mix.limitedPeak, mix.mix};
+    return {laserMargin(mix, laser, mix.voices.at(laser.name).back(), explosion.name, band), mix.mixedPeak,
+            mix.limitedPeak, mix.mix};
 }
 
 }  // namespace laser_in_a_fight
