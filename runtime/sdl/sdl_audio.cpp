@@ -13,6 +13,7 @@
 #include "runtime/sdl/parallel.h"
 #include "runtime/sdl/work_threads.h"
 #include "runtime/synth/fader.h"
+#include "runtime/synth/levels.h"
 #include "runtime/synth/soft_limiter.h"
 #include "runtime/synth/synth.h"
 
@@ -76,7 +77,7 @@ std::vector<RenderedSound> renderSounds(const std::vector<SoundSpec>& sounds) {
 
 int SdlAudio::mergedVolume(int plays) {
     if (plays <= 1) return kEffectVolume;
-    const double louder = kEffectVolume * (1.0 + 0.3 * std::log2(double(plays)));
+    const double louder = kEffectVolume * std::min(kMergedMost, 1.0 + 0.3 * std::log2(double(plays)));
     return std::min(MIX_MAX_VOLUME, int(std::lround(louder)));
 }
 
@@ -204,6 +205,9 @@ void SdlAudio::load(Sound& s, const std::vector<float>& samples) {
         s.pcm[2 * i] = s.pcm[2 * i + 1] = short(std::lround(v));
     }
     s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()), Uint32(s.pcm.size() * sizeof(short)));
+    if (!s.music)
+        s.left = synth::loudnessLeft(samples, synth::kSampleRate / kFramesPerSecond,
+                                     std::size_t(kLeftWindow * synth::kSampleRate));
 }
 
 void SdlAudio::finishRendering() {
@@ -267,6 +271,28 @@ int SdlAudio::start(Sound& s, int volume, int loops) {
     return Mix_PlayChannel(channel, s.chunk, loops);
 }
 
+// Each copy weighs its volume squared times how loud it still is; the newest keeps its
+// volume, and the older ones are turned down alike to share what is left under the cap.
+void SdlAudio::makeRoom(const Sound& s, int newest) {
+    auto weight = [&](int channel) {
+        const auto age = std::size_t(frame_ - channels_[std::size_t(channel)]->startFrame);
+        const double volume = Mix_Volume(channel, -1);
+        return age < s.left.size() ? volume * volume * s.left[age] : 0.0;
+    };
+    std::vector<int> older;
+    double olderWeight = 0;
+    for (int ch = 0; ch < int(channels_.size()); ++ch) {
+        if (ch == newest || !liveOn(ch, s) || weight(ch) <= 0) continue;
+        older.push_back(ch);
+        olderWeight += weight(ch);
+    }
+    const double cap = kStackMost * kEffectVolume;
+    const double room = std::max(0.0, cap * cap - weight(newest));
+    if (olderWeight <= room) return;
+    const double scale = std::sqrt(room / olderWeight);
+    for (const int ch : older) Mix_Volume(ch, int(Mix_Volume(ch, -1) * scale));  // rounded down, under the cap
+}
+
 void SdlAudio::fadeOut(int channel, float seconds) {
     Channel& c = *channels_[std::size_t(channel)];
     c.stopping = true;
@@ -315,9 +341,11 @@ void SdlAudio::endFrame() {
             // A repeat soon after the last start: the running sound grows a little louder.
             s->merged += s->pending;
             Mix_Volume(s->lastChannel, mergedVolume(s->merged));
+            makeRoom(*s, s->lastChannel);
         } else {
             s->lastChannel = start(*s, mergedVolume(s->pending), 0);
             s->merged = s->pending;
+            if (s->lastChannel >= 0) makeRoom(*s, s->lastChannel);
         }
         s->pending = 0;
     }

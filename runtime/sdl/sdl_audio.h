@@ -31,11 +31,13 @@ std::vector<RenderedSound> renderSounds(const std::vector<SoundSpec>& sounds);
 
 // The game's sounds through SDL2_mixer. Plays are gathered over a frame and started in
 // endFrame(): plays of one effect in one frame, or within a few frames of its last start,
-// become one sound, a little louder, so a crowd of explosions never stacks up. Everything is
-// mixed with room to spare and brought up by a soft limiter after the mix. Music fades in
-// when it starts and out when it stops, on a pair of channels of its own, so a restart can
-// begin while the last one fades. A name that is not in the table is a programming error
-// (std::logic_error). When no audio device opens, it runs silent and says so once on stderr.
+// become one sound, a little louder, so a crowd of explosions never stacks up; and the copies
+// of one effect still sounding are held together under a cap, so that explosions going off
+// frame after frame leave a laser its own band. Everything is mixed with room to spare and
+// brought up by a soft limiter after the mix. Music fades in when it starts and out when it
+// stops, on a pair of channels of its own, so a restart can begin while the last one fades.
+// A name that is not in the table is a programming error (std::logic_error). When no audio
+// device opens, it runs silent and says so once on stderr.
 class SdlAudio final : public rt::Audio {
 public:
     // Renders the table's sounds on threads of its own, starting at once, so that start-up
@@ -73,6 +75,15 @@ public:
     static constexpr int kMusicVolume = 32;
     // A play of an effect this many frames or fewer after its last start joins it.
     static constexpr int kMergeFrames = 4;
+    // Plays merged into one sound raise it gently, to this share of one play's level at most.
+    static constexpr double kMergedMost = 1.4;
+    // The copies of one effect still sounding, each counted by how loud it still is
+    // (synth::loudnessLeft over kLeftWindow), are heard together no louder than this share of
+    // one play: a new start turns the older copies down as far as that needs, never itself.
+    // One play alone is never turned down.
+    static constexpr double kStackMost = 1.5;
+    static constexpr float kLeftWindow = 0.04f;  // seconds: about as long as a laser's onset
+    static constexpr int kFramesPerSecond = 60;  // endFrame calls a second: the game's frame rate
     static constexpr float kMusicFadeIn = 0.05f;   // seconds
     static constexpr float kMusicFadeOut = 0.4f;
     static constexpr float kEffectFadeOut = 0.02f;
@@ -96,6 +107,7 @@ private:
         int pending = 0;       // plays asked for this frame
         int lastChannel = -1;  // effects: where it last started, and how many plays that holds
         int merged = 0;
+        std::vector<float> left;  // effects: how loud a copy still is, frame by frame from its start
         std::unique_ptr<rt::Once> rendered;  // fills pcm and chunk; none when they came filled
     };
     struct Channel;
@@ -110,6 +122,7 @@ private:
     bool liveOn(int channel, const Sound& s) const;     // playing and not fading out
     int freeMusicChannel(const Sound& s) const;
     int start(Sound& s, int volume, int loops);
+    void makeRoom(const Sound& s, int newest);
     void fadeOut(int channel, float seconds);
 
     bool open_ = false;

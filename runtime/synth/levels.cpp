@@ -1,5 +1,6 @@
 #include "runtime/synth/levels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/synth/waves.h"
@@ -32,6 +33,21 @@ void normalisePeak(std::vector<float>& samples, float peak) {
         for (int k = 0; k < kRow; ++k) samples[i + k] *= gain;
     }
     for (; i < n; ++i) samples[i] *= gain;
+}
+
+std::vector<float> loudnessLeft(const std::vector<float>& samples, std::size_t step, std::size_t window) {
+    const std::size_t n = samples.size(), steps = (n + step - 1) / step;
+    std::vector<double> sum(n + 1, 0.0);  // running energy, so that each window is one difference
+    for (std::size_t i = 0; i < n; ++i) sum[i + 1] = sum[i] + double(samples[i]) * samples[i];
+    std::vector<float> left(steps, 0.0f);
+    double most = 0.0;
+    for (std::size_t k = steps; k-- > 0;) {
+        most = std::max(most, sum[std::min(n, k * step + window)] - sum[k * step]);
+        left[k] = float(most);
+    }
+    if (most > 0.0)
+        for (float& v : left) v = float(v / most);
+    return left;
 }
 
 void removeOffset(std::vector<float>& loop) {

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <cmath>
+#include <map>
+#include <set>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -55,13 +56,85 @@ TEST_F(AudioTest, PlaysInOneFrameMergeIntoOneLouderSound) {
     EXPECT_EQ(audio.channelsPlaying("snd_Click"), 1);
 }
 
-TEST_F(AudioTest, MergedVolumeGrowsGentlyAndNeverPassesFull) {
+TEST_F(AudioTest, MergedVolumeGrowsGentlyAndStaysUnderTheStacksCap) {
     EXPECT_LT(SdlAudio::mergedVolume(1), 128);  // headroom for a crowd
     EXPECT_GT(SdlAudio::mergedVolume(2), SdlAudio::mergedVolume(1));
     EXPECT_LT(SdlAudio::mergedVolume(2), 2 * SdlAudio::mergedVolume(1));
     for (int n = 2; n <= 64; ++n) {
         EXPECT_GE(SdlAudio::mergedVolume(n), SdlAudio::mergedVolume(n - 1)) << n;
-        EXPECT_LE(SdlAudio::mergedVolume(n), 128) << n;
+        // however many plays it holds, a merged sound leaves room under the cap for the
+        // copies still sounding before it
+        EXPECT_LT(SdlAudio::mergedVolume(n), SdlAudio::kStackMost * SdlAudio::kEffectVolume) << n;
+    }
+}
+
+// The squares of the volumes of a sound's playing copies: its stack, when each copy is still
+// as loud as it was at its start (a steady tone).
+double stackOf(const SdlAudio& audio, const char* sound) {
+    double sum = 0;
+    for (const SdlAudio::Voice& v : audio.voices(sound)) sum += double(v.volume) * v.volume;
+    return sum;
+}
+
+TEST_F(AudioTest, CopiesStillSoundingAreHeldUnderTheCapByTurningTheOlderDown) {
+    const double cap = SdlAudio::kStackMost * SdlAudio::kEffectVolume;
+    struct Case {
+        const char* what;
+        std::vector<int> plays;  // in each frame, kMergeFrames + 1 frames apart
+    };
+    const Case cases[] = {
+        {"three single plays", {1, 1, 1}},
+        {"four, then four more", {4, 4}},
+        {"seventeen, then one, then nine", {17, 1, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlAudio audio(sounds());
+        for (const int plays : c.plays) {
+            for (int p = 0; p < plays; ++p) audio.play("snd_Boom");
+            for (int f = 0; f <= SdlAudio::kMergeFrames; ++f) audio.endFrame();
+            EXPECT_LE(stackOf(audio, "snd_Boom"), cap * cap);
+            const auto voices = audio.voices("snd_Boom");
+            const auto newest = std::max_element(voices.begin(), voices.end(), [](const auto& a, const auto& b) {
+                return a.startFrame < b.startFrame;
+            });
+            ASSERT_NE(newest, voices.end());
+            EXPECT_EQ(newest->volume, SdlAudio::mergedVolume(plays));  // never itself turned down
+        }
+        // The older copies are turned down, not stopped: every start is still playing.
+        EXPECT_EQ(audio.channelsPlaying("snd_Boom"), int(c.plays.size()));
+    }
+    // Three single plays: the third turns the first two down alike, from 64 to 50.
+    SdlAudio audio(sounds());
+    for (int k = 0; k < 3; ++k) {
+        audio.play("snd_Boom");
+        for (int f = 0; f <= SdlAudio::kMergeFrames; ++f) audio.endFrame();
+    }
+    std::multiset<int> volumes;
+    for (const SdlAudio::Voice& v : audio.voices("snd_Boom")) volumes.insert(v.volume);
+    EXPECT_EQ(volumes, (std::multiset<int>{50, 50, 64}));
+}
+
+TEST_F(AudioTest, AnOlderCopyCountsByHowLoudItStillIs) {
+    // A sound loud for its first 0.1 s and 20 dB quieter after: a copy past its loud start
+    // weighs a hundredth of what it did, and leaves room for a new one; the same start on a
+    // steady tone is turned down.
+    std::vector<float> fading = tone();
+    for (std::size_t i = 4410; i < fading.size(); ++i) fading[i] *= 0.1f;
+    for (const bool fades : {true, false}) {
+        SCOPED_TRACE(fades ? "fading" : "steady");
+        SdlAudio audio(std::vector<RenderedSound>{{"snd_Boom", false, fades ? fading : tone()}});
+        for (int p = 0; p < 4; ++p) audio.play("snd_Boom");
+        audio.endFrame();
+        for (int f = 0; f < 12; ++f) audio.endFrame();  // 0.2 s on
+        for (int p = 0; p < 4; ++p) audio.play("snd_Boom");
+        audio.endFrame();
+        std::vector<int> volumes;
+        for (const SdlAudio::Voice& v : audio.voices("snd_Boom")) volumes.push_back(v.volume);
+        ASSERT_EQ(volumes.size(), 2u);
+        const int older = std::min(volumes[0], volumes[1]);
+        if (fades) EXPECT_EQ(older, SdlAudio::mergedVolume(4));
+        else EXPECT_LT(older, SdlAudio::mergedVolume(4) / 2);
     }
 }
 
@@ -151,7 +224,9 @@ TEST_F(AudioTest, RepeatsWithinAFewFramesJoinTheRunningSound) {
         audio.endFrame();
         SCOPED_TRACE(frame);
         EXPECT_EQ(audio.channelsPlaying("snd_Boom"), 1);  // no second sound on top
-        EXPECT_GT(audio.loudestVolume("snd_Boom"), volume);  // the one playing grows a little
+        // the one playing grows a little, up to the most a merged sound gets
+        EXPECT_TRUE(audio.loudestVolume("snd_Boom") > volume ||
+                    audio.loudestVolume("snd_Boom") == SdlAudio::mergedVolume(1000));
         EXPECT_EQ(audio.loudestVolume("snd_Boom"), SdlAudio::mergedVolume(frame + 1));
         volume = audio.loudestVolume("snd_Boom");
     }

@@ -13,7 +13,10 @@
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sound_table.h"
 #include "runtime/synth/synth.h"
+#include "tests/sdl/sdl_test_support.h"
+#include "tests/synth/laser_in_a_fight.h"
 #include "tests/synth/loudness_meter.h"
+#include "tests/synth/mixer_replay.h"
 
 namespace {
 
@@ -122,16 +125,23 @@ TEST(LoudnessMeter, BandEnergyAtAnOnsetAndWhatAnotherSoundAddsThere) {
 // The game's sounds as the mixer plays one of each: rendered, at the mixer's gain.
 class SoundBalance : public ::testing::Test {
 protected:
-    const std::vector<float>& played(const std::string& name) {
-        if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    // As the synthesizer renders it, before the mixer.
+    const rt::sdl::RenderedSound& rendered(const std::string& name) {
+        if (auto it = rendered_.find(name); it != rendered_.end()) return it->second;
         for (const rt::sdl::SoundSpec& s : table_) {
             if (s.name != name) continue;
             std::vector<float> v = s.music ? synth::renderMusic(s.text, s.path) : synth::renderEffect(s.text, s.path);
-            for (float& x : v) x = static_cast<float>(x * rt::sdl::SdlAudio::playedGain(s.music));
-            return cache_[name] = std::move(v);
+            return rendered_[name] = {name, s.music, std::move(v)};
         }
         ADD_FAILURE() << name << " is not in sounds.txt";
-        return cache_[name];
+        return rendered_[name];
+    }
+    const std::vector<float>& played(const std::string& name) {
+        if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+        const rt::sdl::RenderedSound& r = rendered(name);
+        std::vector<float> v = r.samples;
+        for (float& x : v) x = static_cast<float>(x * rt::sdl::SdlAudio::playedGain(r.music));
+        return cache_[name] = std::move(v);
     }
     // The two layers of the double cannon pickup, which always start together.
     std::vector<float> attackPickup() {
@@ -154,6 +164,7 @@ protected:
     }
 
     const std::vector<rt::sdl::SoundSpec> table_ = rt::sdl::loadSoundTable(ZEPPIK_ASSETS_DIR);
+    std::map<std::string, rt::sdl::RenderedSound> rendered_;
     std::map<std::string, std::vector<float>> cache_;
 };
 
@@ -240,6 +251,41 @@ TEST_F(SoundBalance, ALaserKeepsItsOwnBandOverExplosionsStartedWithIt) {
     // Its onset lies in the bright band a laser should: between 1.5 and 6 kHz.
     EXPECT_GT(band.lo * std::sqrt(2.0), 1500.0);
     EXPECT_LT(band.hi / std::sqrt(2.0), 6000.0);
+}
+
+// The heaviest fights that skirmish traces bring (laser_in_a_fight.h: the most explosions in
+// one frame, and groups of them staggered over the frames before a laser), played through the
+// mixer's own merging, stacking and limiter as a player hears them. In every one, over the
+// laser's first 40 ms and in the octave round its first pitch, the laser stands 3 dB or more
+// over the explosions; and nothing clips.
+TEST_F(SoundBalance, ALaserKeepsItsOwnBandOverTheHeaviestFightsAsTheMixerPlaysThem) {
+    sdl_test::Env driver{"SDL_AUDIODRIVER", "dummy"};
+    const rt::sdl::RenderedSound& laser = rendered("snd_Lazer");
+    const rt::sdl::RenderedSound& boom = rendered("snd_Explosion");
+    const loudness::Band band = laser_in_a_fight::laserBand(laser);
+    for (const laser_in_a_fight::Fight& f : laser_in_a_fight::fights()) {
+        SCOPED_TRACE(f.what);
+        const laser_in_a_fight::Heard heard = laser_in_a_fight::hear(f, laser, boom, band);
+        EXPECT_GE(heard.margin, 3.0);
+        EXPECT_LT(heard.mixedPeak, 1.0f);
+        EXPECT_LE(heard.limitedPeak, 0.891f);  // -1 dBFS
+    }
+}
+
+// However the mixer holds crowds down, one explosion alone comes through it whole: at the
+// loudness the order above is measured on, leading the other battle sounds by the order's
+// own margins and under the phase chime.
+TEST_F(SoundBalance, OneExplosionThroughTheMixerKeepsItsPlaceInTheOrder) {
+    sdl_test::Env driver{"SDL_AUDIODRIVER", "dummy"};
+    auto heardAlone = [&](const char* name) {
+        const mixer_replay::Heard h = mixer_replay::replay({rendered(name)}, {{{name, 1}}});
+        return loudness::momentaryMax(h.parts.at(name));
+    };
+    const double boom = heardAlone("snd_Explosion");
+    EXPECT_NEAR(boom, loudness("snd_Explosion"), 0.05);
+    EXPECT_GT(boom, heardAlone("snd_Lazer") + 2.0);
+    EXPECT_GT(boom, heardAlone("snd_ShieldBreak") + 0.5);
+    EXPECT_LT(boom, heardAlone("snd_NextRound"));
 }
 
 TEST_F(SoundBalance, TheExplosionsBodyIsWhereAPhonePlaysIt) {
