@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "runtime/sdl/assets_dir.h"
+#include "runtime/frame_rate.h"
 #include "runtime/sdl/display_check.h"
 #include "runtime/sdl/font_table.h"
 #include "runtime/sdl/frame_pacer.h"
@@ -31,7 +32,6 @@ namespace rt::sdl {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr int kMaxCatchUp = 4;
 
 struct SdlSession {
@@ -131,7 +131,7 @@ int runLoop(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, Audio
     InputMapper input;
     updateView(window, renderer, canvas, input);
     canvas.preload();
-    FramePacer pacer(SDL_GetPerformanceFrequency(), kFramesPerSecond, kMaxCatchUp);
+    FramePacer pacer(SDL_GetPerformanceFrequency(), rt::kFramesPerSecond, kMaxCatchUp);
     pacer.start(SDL_GetPerformanceCounter());
     for (;;) {
         const int due = pacer.due(SDL_GetPerformanceCounter());
