@@ -6,7 +6,7 @@
 // sound as it plays (before the limiter) into DIR/NAME.wav, and each fight as heard into
 // DIR/fightN.wav. With --trace it plays the effects of a game trace through the mixer instead
 // and reports on that (see trace_report.h).
-//   sound_levels [--wav DIR] [--trace FILE] [ASSETS_DIR]
+//   sound_levels [--wav DIR] [--trace FILE] [ASSETS_DIR] | --help
 #include <stdlib.h>
 
 #include <algorithm>
@@ -57,9 +57,18 @@ void printLaserOverExplosions(const rt::sdl::RenderedSound& laser, const rt::sdl
                 20 * std::log10(one.limitedPeak));
 }
 
+const char* const kUsage =
+    "usage: sound_levels [--wav DIR] [--trace FILE] [ASSETS_DIR]\n"
+    "  every sound as the mixer plays it, then a laser against the explosions of the heaviest fights\n"
+    "  --wav DIR     also write each sound and each fight as heard into DIR\n"
+    "  --trace FILE  play the effects of a game trace (zeppik --headless --trace FILE) instead\n"
+    "  ASSETS_DIR    the game's assets (default: the source tree's)\n"
+    "  --help, -h    this text\n";
+
 // Each option with a value fills its field of Options; the one bare argument is the assets folder.
 struct Options {
     std::string assets = ZEPPIK_ASSETS_DIR, wavDir, trace;
+    bool help = false;
 };
 Options parseOptions(int argc, char** argv) {
     Options o;
@@ -69,12 +78,16 @@ Options parseOptions(int argc, char** argv) {
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            return o;
+        }
         std::string Options::*into = nullptr;
         for (const auto& [name, field] : valued)
             if (arg == name) into = field;
         if (into && i + 1 < argc) o.*into = argv[++i];
-        else if (into) throw std::runtime_error(arg + " needs a value");
-        else if (arg.rfind("--", 0) == 0) throw std::runtime_error("unknown option " + arg);
+        else if (into) throw std::invalid_argument(arg + " needs a value");
+        else if (arg.rfind("-", 0) == 0) throw std::invalid_argument("unknown option " + arg + " (--help lists them)");
         else o.assets = arg;
     }
     return o;
@@ -131,6 +144,10 @@ void printTable(const std::vector<rt::sdl::RenderedSound>& sounds, const std::st
 int main(int argc, char** argv) {
     try {
         const Options o = parseOptions(argc, argv);
+        if (o.help) {
+            std::fputs(kUsage, stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         setenv("SDL_AUDIODRIVER", "dummy", 1);  // the mixer is played through, never heard
         const auto sounds = rt::sdl::renderSounds(rt::sdl::loadSoundTable(o.assets));
         if (!o.trace.empty()) {
@@ -142,6 +159,9 @@ int main(int argc, char** argv) {
         const auto* explosion = find(sounds, "snd_Explosion");
         if (laser && explosion) printLaserOverExplosions(*laser, *explosion, o.wavDir);
         return 0;
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "sound_levels: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sound_levels: %s\n", e.what());
         return 1;
