@@ -1,8 +1,6 @@
 #include "flow/levels.h"
 
 #include <iterator>
-#include <stdexcept>
-#include <string>
 
 namespace zeppik {
 
@@ -86,10 +84,7 @@ const LevelRow kRows[] = {
 static_assert(std::size(kRows) == kLevels, "the level table kRows needs one row for each of the kLevels levels");
 }  // namespace
 
-const LevelRow& levelRow(int level) {
-    if (level < 1 || level > kLevels) throw std::out_of_range("no level " + std::to_string(level));
-    return kRows[std::size_t(level - 1)];
-}
+const LevelRow& levelRow(int level) { return ofLevel(kRows, level); }
 
 bool mothershipLevel(const GameState& g) {
     const int level = g.level();
