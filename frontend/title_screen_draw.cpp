@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/title_word.h"
+#include "frontend/level_button.h"
 #include "frontend/option_toggle.h"
 #include "frontend/quotes.h"
 #include "frontend/title_screen.h"
@@ -70,7 +71,7 @@ void TitleScreen::onDraw(rt::Canvas& canvas) {
             canvas.text("fnt_MainMenu", l.text, l.x, l.y, kWhite, brennixfade, HAlign::Left);
 
     if (s.LevelSelect == 1)
-        for (int n = 1; n <= 20; ++n)
+        for (int n = 1; n <= LevelButton::kChoosable; ++n)
             canvas.text("fnt_TitleScreen", "Level." + std::to_string(n), 220 + 200 * ((n - 1) / 5),
                         235 + 50 * ((n - 1) % 5), kWhite, levelfade, HAlign::Left);
 
