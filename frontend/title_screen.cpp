@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "base/fields.h"
+#include "base/pilots.h"
+#include "base/table_checks.h"
 
 #include "flow/level_select.h"
 #include "base/real.h"
@@ -49,6 +52,7 @@ const Field<TitleScreen> kFields[] = {
 // The pilot grid's buttons are created in this order, all at one point; each then moves
 // itself to its place.
 constexpr int kPilotOrder[] = {8, 9, 13, 14, 12, 10, 11, 15, 16, 17, 18, 19};
+static_assert(eachOnce(kPilotOrder, kFirstPilot, kPilots), "the pilot grid's order kPilotOrder needs each pilot once");
 
 void destroyAll(rt::World& world, rt::KindId kind) {
     world.each(kind, [](rt::Instance& i) { i.destroy(); });
@@ -175,7 +179,8 @@ void TitleScreen::keepButtons() {
         const double by = n <= LevelButton::kChoosable ? 260 + 50 * ((n - 1) % 5) : 510;
         keep(w, s.LevelSelect == 1, LevelButton::kindOf(n), [&] { w.create<LevelButton>(bx, by, n); });
     }
-    static constexpr double kToggleY[OptionToggle::kSettings] = {220, 275, 330, 395, 450, 515};
+    static constexpr double kToggleY[] = {220, 275, 330, 395, 450, 515};
+    static_assert(std::size(kToggleY) == OptionToggle::kSettings, "the toggles' rows kToggleY need one for each Setting");
     for (int t = 0; t < OptionToggle::kSettings; ++t) {
         const auto setting = OptionToggle::Setting(t);
         keep(w, s.Options == 1, OptionToggle::kindOf(setting),
