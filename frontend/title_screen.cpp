@@ -16,6 +16,7 @@
 #include "frontend/option_toggle.h"
 #include "frontend/pilot_button.h"
 #include "frontend/pilot_draw.h"
+#include "frontend/quotes.h"
 
 namespace zeppik {
 
@@ -83,8 +84,9 @@ void TitleScreen::onCreate() {
     if (g().Music == 1) restartLoop(Snd::Music);
     x = y = 0;
     startFields<TitleScreen>(*this, kFields);
-    // Rounding a uniform real in [0, 11) gives slots 0 and 11 half the chance of the others.
-    quote = int(std::lround(world().random().real(0, 11)));
+    // Rounding a uniform real in [0, 11) gives the first and last slots half the chance of the
+    // others.
+    quote = int(std::lround(world().random().real(0, kQuoteSlots - 1)));
     credits.clear();
     for (Group group : {Group::Mode, Group::Screen, Group::Pilot, Group::Level}) g().clear(group);
 }
