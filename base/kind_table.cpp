@@ -4,14 +4,15 @@
 
 #include "base/kinds.h"
 #include "base/pilots.h"
+#include "base/powerup_kinds.h"
 
 namespace zeppik {
 
 namespace {
 
 // The sprites a kind draws with, its own image first; unused places stay null. In a family
-// row "{side}" stands for Tri or Cir.
-using Sprites = std::array<const char*, 12>;
+// row "{side}" stands for Tri or Cir. A ship draws with every pilot, more than any other kind.
+using Sprites = std::array<const char*, kPilots>;
 
 // One row a kind, or a family stem that stands for ten kinds.
 struct Row {
@@ -23,6 +24,7 @@ struct Row {
 
 using F = Family;
 using R = Reset;
+using K = PowerUpKind;
 
 constexpr Sprites kRocks = {"spr_Asteroid1", "spr_Asteroid2", "spr_Asteroid3", "spr_Asteroid4", "spr_Asteroid5"};
 
@@ -34,15 +36,19 @@ constexpr Sprites with(const char* first, const Sprites& others) {
     return out;
 }
 
-// A pilot button: its porthole, with the pilot of that number inside.
-constexpr Sprites pilotButton(int pilot) { return {"spr_PilotFrame", kPilotSprites[std::size_t(pilot - kFirstPilot)]}; }
+// Every pilot's sprite, by pilot number.
+constexpr Sprites everyPilot() {
+    Sprites out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = kPilotSprites[i];
+    return out;
+}
 
 // clang-format off
-constexpr Row kRows[] = {
-    // The match reset's first round, in its order.
+// The match reset's first round, in its order.
+constexpr Row kFirstRound[] = {
     {"Highlight", F::Highlight, R::First, {"spr_MoveHighlight", "spr_AttackHighlight"}},
     {"PressArea", F::PressArea, R::First, {}},
-    {"", F::Ship, R::First, kPilotSprites},  // by pilot number
+    {"", F::Ship, R::First, everyPilot()},  // by pilot number
     {"obj_Meteor1", F::None, R::First, kRocks},
     {"obj_Meteor2", F::None, R::First, kRocks},
     {"obj_BackgroundMeteor", F::None, R::First, with("spr_BackgroundMeteor", kRocks)},  // or a dark rock
@@ -59,24 +65,24 @@ constexpr Row kRows[] = {
     {"Shield", F::Shield, R::First, {"spr_{side}Shield"}},
     {"Repulser", F::Repulser, R::First, {"spr_{side}Repulser"}},
     {"RepulserCollision", F::RepulserCollision, R::First, {"spr_{side}RepulserField"}},
-    // Its second round, after the immunity timers are zeroed.
-    {"obj_DCannonText", F::None, R::Second, {}},
-    {"obj_ShieldText", F::None, R::Second, {}},
-    {"obj_BoostText", F::None, R::Second, {}},
-    {"obj_ShockwaveText", F::None, R::Second, {}},
-    {"obj_InvincibilityText", F::None, R::Second, {}},
-    {"obj_ShrinkText", F::None, R::Second, {}},
-    {"obj_GrowText", F::None, R::Second, {}},
+};
+
+// Its second round, after the immunity timers are zeroed: the captions, the movement ranges,
+// then the pickups, the power-ups each in the round's own order.
+constexpr PowerUpKind kCaptionsRemoved[] = {
+    K::DCannon, K::Shield, K::Boost, K::Shockwave, K::Invincibility, K::Shrink, K::Grow};
+constexpr Row kMovementRanges[] = {
     {"obj_Player1MovementRange", F::None, R::Second, {"spr_Player1MovementRange"}},
     {"obj_Player2MovementRange", F::None, R::Second, {"spr_Player2MovementRange"}},
-    {"obj_DCannonPU", F::None, R::Second, {"spr_DCannonPU"}},
-    {"obj_BoostPU", F::None, R::Second, {"spr_BoostPU"}},
-    {"obj_ShieldPU", F::None, R::Second, {"spr_ShieldPU"}},
-    {"obj_ShrinkPU", F::None, R::Second, {"spr_ShrinkPU"}},
-    {"obj_GrowPU", F::None, R::Second, {"spr_GrowPU"}},
-    {"obj_ShockwavePU", F::None, R::Second, {"spr_ShockwavePU"}},
-    {"obj_InvincibilityPU", F::None, R::Second, {"spr_InvincibilityPU"}},
-    // The battle's kinds that end by themselves.
+};
+constexpr PowerUpKind kPickupsRemoved[] = {
+    K::DCannon, K::Boost, K::Shield, K::Shrink, K::Grow, K::Shockwave, K::Invincibility};
+static_assert(eachKindOnce(kCaptionsRemoved), "the reset's order of captions kCaptionsRemoved needs each PowerUpKind once");
+static_assert(eachKindOnce(kPickupsRemoved), "the reset's order of pickups kPickupsRemoved needs each PowerUpKind once");
+
+// The kinds that end by themselves: the battle's, the long-lived controllers and the start-up
+// objects, and the front end's, up to its level and pilot buttons.
+constexpr Row kKept[] = {
     {"obj_Moon", F::None, R::Keeps, {"spr_BattleMoon"}},
     {"obj_TriLazer", F::None, R::Keeps, {"spr_TriLazer"}},
     {"obj_DTriLazer", F::None, R::Keeps, {"spr_DTriLazer"}},
@@ -108,26 +114,12 @@ constexpr Row kRows[] = {
     {"obj_Options", F::None, R::Keeps, {"spr_MenuButton"}},
     {"obj_Credits", F::None, R::Keeps, {"spr_MenuButton"}},
     {"obj_Back", F::None, R::Keeps, {"spr_BackButton"}},
-    // Every level button wears one face; level 21 cannot be chosen.
-    {"obj_Level1", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level2", F::None, R::Keeps, {"spr_LevelButton"}},
-    {"obj_Level3", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level4", F::None, R::Keeps, {"spr_LevelButton"}},
-    {"obj_Level5", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level6", F::None, R::Keeps, {"spr_LevelButton"}},
-    {"obj_Level7", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level8", F::None, R::Keeps, {"spr_LevelButton"}},
-    {"obj_Level9", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level10", F::None, R::Keeps, {"spr_LevelButton"}},
-    {"obj_Level11", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level12", F::None, R::Keeps, {"spr_LevelButton"}},
-    {"obj_Level13", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level14", F::None, R::Keeps, {"spr_LevelButton"}},
-    {"obj_Level15", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level16", F::None, R::Keeps, {"spr_LevelButton"}},
-    {"obj_Level17", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level18", F::None, R::Keeps, {"spr_LevelButton"}},
-    {"obj_Level19", F::None, R::Keeps, {"spr_LevelButton"}},  {"obj_Level20", F::None, R::Keeps, {"spr_LevelButton"}},
-    {"obj_Level21", F::None, R::Keeps, {"spr_LevelLocked"}},
-    {"obj_Zeppik", F::None, R::Keeps, pilotButton(8)},   {"obj_Hamburger", F::None, R::Keeps, pilotButton(9)},
-    {"obj_Taco", F::None, R::Keeps, pilotButton(10)},    {"obj_Cheese", F::None, R::Keeps, pilotButton(11)},
-    {"obj_Cow", F::None, R::Keeps, pilotButton(12)},     {"obj_Fish", F::None, R::Keeps, pilotButton(13)},
-    {"obj_Penguin", F::None, R::Keeps, pilotButton(14)}, {"obj_Bee", F::None, R::Keeps, pilotButton(15)},
-    {"obj_Unicorn", F::None, R::Keeps, pilotButton(16)}, {"obj_Ghost", F::None, R::Keeps, pilotButton(17)},
-    {"obj_Mouse", F::None, R::Keeps, pilotButton(18)},   {"obj_Octopus", F::None, R::Keeps, pilotButton(19)},
-    // The toggles' rows do not all stand on their texts: Ship Count and Pickups sit 10 px
-    // below theirs and Difficulty 20 px, so each row's pad has its own origin.
+};
+
+// After the level and pilot buttons, the toggles. Their rows do not all stand on their texts:
+// Ship Count and Pickups sit 10 px below theirs and Difficulty 20 px, so each row's pad has its
+// own origin.
+constexpr Row kToggles[] = {
     {"obj_Music", F::None, R::Keeps, {"spr_OptionToggle"}},
     {"obj_Sound", F::None, R::Keeps, {"spr_OptionToggle"}},
     {"obj_GameType", F::None, R::Keeps, {"spr_OptionToggle"}},
@@ -137,7 +129,23 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
-constexpr int kFamilies = int(F::BoostEffect) + 1;
+// Whether every family has its one row, among the rows written out above.
+template <std::size_t N>
+constexpr int rowsOf(Family family, const Row (&rows)[N]) {
+    int n = 0;
+    for (const Row& row : rows) n += row.family == family;
+    return n;
+}
+constexpr bool oneRowEachFamily() {
+    for (int f = 1; f <= kFamilies; ++f) {
+        const auto family = Family(f);
+        if (rowsOf(family, kFirstRound) + rowsOf(family, kMovementRanges) + rowsOf(family, kKept) +
+                rowsOf(family, kToggles) != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(oneRowEachFamily(), "the kind table needs one row for each Family");
 
 std::vector<std::string> spritesOf(const Row& row, Side side) {
     std::vector<std::string> out;
@@ -150,14 +158,32 @@ std::vector<std::string> spritesOf(const Row& row, Side side) {
     return out;
 }
 
+// The table in its order: the reset's two rounds, then the kinds that end by themselves.
 struct Table {
     std::vector<KindInfo> kinds;
     std::unordered_map<std::string, std::size_t> byName;
     std::unordered_map<rt::KindId, std::size_t> byId;
-    std::array<std::array<std::array<rt::KindId, kShipsPerSide>, 2>, kFamilies> families{};
+    std::array<std::array<std::array<rt::KindId, kShipsPerSide>, 2>, kFamilies + 1> families{};
 
     Table() {
-        for (const Row& row : kRows) {
+        addRows(kFirstRound);
+        for (PowerUpKind k : kCaptionsRemoved) add({captionName(k), F::None, Side::Tri, 0, R::Second, {}});
+        addRows(kMovementRanges);
+        for (PowerUpKind k : kPickupsRemoved) add({pickupName(k), F::None, Side::Tri, 0, R::Second, {pickupSprite(k)}});
+        addRows(kKept);
+        // Every level button wears one face; the last level's, the mothership's, cannot be chosen.
+        for (int level = 1; level <= kLevels; ++level)
+            add({"obj_Level" + std::to_string(level), F::None, Side::Tri, 0, R::Keeps,
+                 {level < kLevels ? "spr_LevelButton" : "spr_LevelLocked"}});
+        // A pilot button: its porthole, with the pilot of that number inside.
+        for (int pilot = kFirstPilot; pilot <= kLastPilot; ++pilot)
+            add({pilotButtonName(pilot), F::None, Side::Tri, 0, R::Keeps, {"spr_PilotFrame", pilotSprite(pilot)}});
+        addRows(kToggles);
+    }
+
+    template <std::size_t N>
+    void addRows(const Row (&rows)[N]) {
+        for (const Row& row : rows) {
             if (row.family == F::None) {
                 add({row.name, F::None, Side::Tri, 0, row.reset, spritesOf(row, Side::Tri)});
                 continue;
@@ -198,7 +224,7 @@ rt::KindId objectKind(std::string_view name) {
 }
 
 rt::KindId familyKind(Family family, Side side, int slot) {
-    if (family == F::None || slot < 1 || slot > kShipsPerSide)
+    if (family == F::None || family == F::End || slot < 1 || slot > kShipsPerSide)
         throw std::logic_error("no ship family member " + std::string(sideName(side)) + std::to_string(slot));
     return table().families[std::size_t(family)][std::size_t(side)][std::size_t(slot - 1)];
 }

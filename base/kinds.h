@@ -10,8 +10,12 @@
 namespace zeppik {
 
 // The per-ship families: ten kinds each, obj_Tri1<stem> ... obj_Tri5<stem>, then
-// obj_Cir1<stem> ... obj_Cir5<stem> (the ships themselves have no stem).
-enum class Family { None, Ship, PressArea, MoveTo, Highlight, Shield, Repulser, RepulserCollision, DCannonRing, BoostEffect };
+// obj_Cir1<stem> ... obj_Cir5<stem> (the ships themselves have no stem). A new family goes
+// before End, with its one row in the kind table.
+enum class Family {
+    None, Ship, PressArea, MoveTo, Highlight, Shield, Repulser, RepulserCollision, DCannonRing, BoostEffect, End
+};
+inline constexpr int kFamilies = int(Family::End) - 1;  // None is none
 
 // The match reset removes kinds in two rounds, before and after it zeroes the immunity
 // timers; every other kind ends by itself.

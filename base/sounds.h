@@ -1,15 +1,18 @@
 #pragma once
-#include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "base/table_checks.h"
 
 namespace zeppik {
 
 // Every sound the game plays, by its name in the rules. Code names sounds only through
 // this table, so a sound the table lacks cannot be played, and a test holds the table
-// against the sound recipes in assets/sounds/sounds.txt.
+// against the sound recipes in assets/sounds/sounds.txt. A new sound goes before End, with
+// its row in kSounds.
 enum class Snd {
     AttackPickup1, AttackPickup2, Beep, BoostPickup, Click, Credits, Defeat, Explosion, Grow, Lazer,
-    Music, NextRound, Repulser, Select, ShieldBreak, ShieldPickup, Shrink, Victory, Vornic,
+    Music, NextRound, Repulser, Select, ShieldBreak, ShieldPickup, Shrink, Victory, Vornic, End
 };
 
 struct SoundInfo {
@@ -18,7 +21,7 @@ struct SoundInfo {
     bool music;  // a loop governed by the Music option; the rest are effects
 };
 
-inline constexpr std::array<SoundInfo, 19> kSounds{{
+inline constexpr SoundInfo kSounds[] = {
     {Snd::AttackPickup1, "snd_AttackPickup1", false},
     {Snd::AttackPickup2, "snd_AttackPickup2", false},
     {Snd::Beep, "snd_Beep", false},
@@ -38,14 +41,10 @@ inline constexpr std::array<SoundInfo, 19> kSounds{{
     {Snd::Shrink, "snd_Shrink", false},
     {Snd::Victory, "snd_Victory", false},
     {Snd::Vornic, "snd_Vornic", false},
-}};
+};
 
-constexpr bool inEnumOrder() {
-    for (std::size_t i = 0; i < kSounds.size(); ++i)
-        if (std::size_t(kSounds[i].id) != i) return false;
-    return true;
-}
-static_assert(inEnumOrder(), "kSounds must list the sounds in the order of Snd");
+static_assert(oneRowEachInOrder(kSounds, &SoundInfo::id, 0, int(Snd::End)),
+              "the sound table kSounds needs one row for each Snd, in the enum's order");
 
 constexpr std::string_view soundName(Snd s) { return kSounds[std::size_t(s)].name; }
 

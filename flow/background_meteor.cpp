@@ -1,6 +1,6 @@
 #include "flow/background_meteor.h"
 
-#include <array>
+#include <iterator>
 
 #include "base/draw.h"
 #include "base/fields.h"
@@ -23,8 +23,9 @@ struct Row {
 
 const Draw kHalf = uniform(-0.5, 0.5), kWhole = uniform(-1, 1), kSlow = uniform(-0.1, 0.1);
 
+// By level, from 1.
 // clang-format off
-const std::array<Row, 21> kRows{{
+const Row kRows[] = {
     /* 1 */  {false, 0, kHalf, kSlow, kSlow, kSlow, false},  // none are laid
     /* 2 */  {false, 0, kHalf, kSlow, uniform(-0.5, -0.1), uniform(-0.5, -0.1), true},
     /* 3 */  {false, 0, kHalf, kSlow, kSlow, kSlow, true},
@@ -46,10 +47,11 @@ const std::array<Row, 21> kRows{{
     /* 19 */ {false, 0, kWhole, kSlow, kSlow, kSlow, false},
     /* 20 */ {false, 0, kWhole, kSlow, kSlow, kSlow, false},
     /* 21 */ {false, 0, kWhole, kSlow, kSlow, kSlow, false},
-}};
+};
 // clang-format on
+static_assert(std::size(kRows) == kLevels, "the background meteors' table kRows needs one row for each of the kLevels levels");
 
-const Row& rowOf(int level) { return kRows[std::size_t(level >= 1 && level <= 21 ? level - 1 : 0)]; }
+const Row& rowOf(int level) { return kRows[std::size_t(level >= 1 && level <= kLevels ? level - 1 : 0)]; }
 
 // Its spin's way is drawn at its creation, after its look and drift.
 const Field<BackgroundMeteor> kFields[] = {

@@ -80,7 +80,7 @@ void LevelSelect::onDraw(rt::Canvas& canvas) {
     if (world().exists(Backdrop::kKind)) return;
     canvas.rect(0, 0, 1400, 900, rt::kBlack, 1);
     const int level = g().level();
-    if (level == 21) canvas.text("fnt_TitleScreen", "Mothership", 500, 300, rt::kWhite, 1, rt::HAlign::Left);
+    if (mothershipLevel(g())) canvas.text("fnt_TitleScreen", "Mothership", 500, 300, rt::kWhite, 1, rt::HAlign::Left);
     else if (level >= 1)
         canvas.text("fnt_TitleScreen", "Level " + std::to_string(level), 530, 300, rt::kWhite, 1, rt::HAlign::Left);
 }

@@ -1,7 +1,6 @@
 #include "flow/levels.h"
 
-#include <stdexcept>
-#include <string>
+#include <iterator>
 
 namespace zeppik {
 
@@ -18,8 +17,9 @@ Scatter field(Spawn s, int n, double x1, double x2, double y1, double y2) {
 // The background meteors over the whole view, the commonest field.
 Scatter sky(int n) { return field(kBack, n, 0, 1280, 0, 720); }
 
+// By level, from 1.
 // clang-format off
-const std::vector<LevelRow> kRows = {
+const LevelRow kRows[] = {
     // 1: the ships alone.
     {F::OuterColumns, {600, 360}, {P::Fleets}, {}, {}},
     // 2: the large meteors come only from the right edge, on the alarm-11 stream.
@@ -81,12 +81,10 @@ const std::vector<LevelRow> kRows = {
     {F::Mothership, {600, 1200}, {P::Fleets, P::Background}, {field(kBack, 28, 1, 1280, 0, 700)}, {}},
 };
 // clang-format on
+static_assert(std::size(kRows) == kLevels, "the level table kRows needs one row for each of the kLevels levels");
 }  // namespace
 
-const LevelRow& levelRow(int level) {
-    if (level < 1 || level > kLevels) throw std::out_of_range("no level " + std::to_string(level));
-    return kRows.at(std::size_t(level - 1));
-}
+const LevelRow& levelRow(int level) { return ofLevel(kRows, level); }
 
 bool mothershipLevel(const GameState& g) {
     const int level = g.level();

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "base/game_state.h"
@@ -30,6 +33,14 @@ struct LevelRow {
 
 // The row of level 1 to 21.
 const LevelRow& levelRow(int level);
+
+// A level's row of a table by level (one row a level, from level 1); a number that is no
+// level throws std::out_of_range.
+template <class Row, std::size_t N>
+const Row& ofLevel(const Row (&rows)[N], int level) {
+    if (level < 1 || level > int(N)) throw std::out_of_range("no level " + std::to_string(level));
+    return rows[std::size_t(level - 1)];
+}
 
 // Whether the level on now is fought against a mothership (the campaign's last), which is
 // won by its killing hit and ends in the closing sequence; false between levels.

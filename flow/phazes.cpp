@@ -69,7 +69,7 @@ void Phazes::carryOut() {
     } else if (s.victory == 1 && s.defeat == 0) {
         eachCatalogue(world(), [](rt::Instance& c) { c.alpha = 1; });
         // From the highest level down, so the flag just set is not met again.
-        for (int level = 20; level >= 1; --level) {
+        for (int level = kLevels - 1; level >= 1; --level) {
             if (s.Level[std::size_t(level)] != 1) continue;
             for (int& flag : s.Level) flag = 0;
             s.Level[std::size_t(level + 1)] = 1;

@@ -3,13 +3,14 @@
 
 namespace zeppik {
 
-// obj_Level1 to obj_Level21, one class constructed with its level number. Buttons 1 to 20
-// choose their level once their 10-frame countdown has run out: the level flag is set and
-// the title screen's match start is armed for the next frame. obj_Level21 only stands in
-// the grid, locked: the mothership level is reached by winning level 20 of the campaign.
+// obj_Level1 to obj_Level21, one class constructed with its level number: a button for each
+// level. Every button but the last chooses its level once its 10-frame countdown has run out:
+// the level flag is set and the title screen's match start is armed for the next frame. The
+// last, obj_Level21, only stands in the grid, locked: the mothership level is reached by
+// winning the level before it in the campaign.
 class LevelButton final : public GameObject {
 public:
-    static constexpr int kChoosable = 20, kButtons = 21;
+    static constexpr int kButtons = kLevels, kChoosable = kLevels - 1;
     static rt::KindId kindOf(int level);
 
     explicit LevelButton(int level) : GameObject(kindOf(level)), level_(level) {}

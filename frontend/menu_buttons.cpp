@@ -3,6 +3,7 @@
 #include "base/fields.h"
 #include "base/kinds.h"
 #include <array>
+#include <iterator>
 
 #include "frontend/back_button.h"
 #include "frontend/pilot_draw.h"
@@ -22,13 +23,14 @@ struct RowSpec {
     bool opensBack;
 };
 
-constexpr RowSpec kRowSpecs[MenuButton::kRows] = {
+constexpr RowSpec kRowSpecs[] = {
     {"obj_OnePlayer", {1, kKeep, 0, 0, 1, kKeep, kKeep}, {false, true, true, true, false}, true},
     {"obj_TwoPlayer", {0, 1, 0, 0, 0, 1, kKeep}, {true, false, true, true, false}, true},
     {"obj_Skirmish", {0, 0, 1, kKeep, kKeep, 1, kKeep}, {true, true, false, true, false}, true},
     {"obj_Options", {0, 0, 0, 1, kKeep, 0, kKeep}, {true, true, true, false, false}, true},
     {"obj_Credits", {0, 0, 0, 0, kKeep, 0, 1}, {true, true, true, true, false}, false},
 };
+static_assert(std::size(kRowSpecs) == MenuButton::kRows, "the menu's rows kRowSpecs need one for each Row");
 
 void write(int& flag, int value) {
     if (value != kKeep) flag = value;

@@ -1,6 +1,6 @@
 #include "frontend/option_toggle.h"
 
-#include <array>
+#include <iterator>
 
 #include "base/fields.h"
 #include "base/kinds.h"
@@ -8,8 +8,10 @@
 namespace zeppik {
 
 namespace {
-const std::vector<rt::KindId> kKinds =
-    kindsNamed(std::array{"obj_Music", "obj_Sound", "obj_GameType", "obj_ShipCount", "obj_Pickup", "obj_Difficulty"});
+// By setting.
+constexpr const char* kNames[] = {"obj_Music", "obj_Sound", "obj_GameType", "obj_ShipCount", "obj_Pickup", "obj_Difficulty"};
+static_assert(std::size(kNames) == OptionToggle::kSettings, "the toggles' names kNames need one for each Setting");
+const std::vector<rt::KindId> kKinds = kindsNamed(kNames);
 
 // A toggle's field with its value at its creation: armed.
 const Field<OptionToggle> kFields[] = {

@@ -1,8 +1,9 @@
 #include "frontend/pilot_button.h"
 
-#include "base/kinds.h"
+#include <iterator>
 #include <string>
 
+#include "base/kinds.h"
 #include "base/pilots.h"
 #include "base/real.h"
 #include "frontend/title_screen.h"
@@ -16,6 +17,7 @@ constexpr PilotButton::Point kGrid[] = {
     {550, 350}, {550, 250}, {550, 450}, {450, 250}, {650, 350}, {450, 350},
     {650, 450}, {650, 250}, {750, 250}, {750, 350}, {450, 450}, {750, 450},
 };
+static_assert(std::size(kGrid) == kPilots, "the pilot grid kGrid needs a point for each of the kPilots pilots");
 
 int index(int pilot) { return pilot - kFirstPilot; }
 
@@ -23,10 +25,9 @@ constexpr double kPilotScale = 1.2;  // the pilot fills its porthole
 }  // namespace
 
 namespace {
-// obj_Zeppik for spr_Zeppik, and so on.
 const std::vector<rt::KindId> kKinds = [] {
     std::vector<std::string> names;
-    for (int pilot = kFirstPilot; pilot <= kLastPilot; ++pilot) names.push_back("obj_" + std::string(pilotSprite(pilot) + 4));
+    for (int pilot = kFirstPilot; pilot <= kLastPilot; ++pilot) names.push_back(pilotButtonName(pilot));
     return kindsNamed(names);
 }();
 }  // namespace

@@ -1,5 +1,7 @@
 #include "frontend/quotes.h"
 
+#include <iterator>
+
 #include "frontend/title_screen.h"
 #include "runtime/color.h"
 
@@ -47,11 +49,12 @@ const Quotation kQuotations[] = {
       {150, 50, "These are the voyages of the starship Enterprise.\""}},
      {900, 100, "-Star Trek"}},
 };
+static_assert(std::size(kQuotations) == kQuoteSlots - 1, "the quotations kQuotations need one for every slot but the last");
 
 }  // namespace
 
 const Quotation* quotation(int slot) {
-    constexpr int filled = int(sizeof kQuotations / sizeof kQuotations[0]);
+    constexpr int filled = int(std::size(kQuotations));
     return slot >= 0 && slot < filled ? &kQuotations[slot] : nullptr;
 }
 

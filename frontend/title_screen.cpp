@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "base/fields.h"
+#include "base/pilots.h"
+#include "base/table_checks.h"
 
 #include "flow/level_select.h"
 #include "base/real.h"
@@ -13,6 +16,7 @@
 #include "frontend/option_toggle.h"
 #include "frontend/pilot_button.h"
 #include "frontend/pilot_draw.h"
+#include "frontend/quotes.h"
 
 namespace zeppik {
 
@@ -49,6 +53,7 @@ const Field<TitleScreen> kFields[] = {
 // The pilot grid's buttons are created in this order, all at one point; each then moves
 // itself to its place.
 constexpr int kPilotOrder[] = {8, 9, 13, 14, 12, 10, 11, 15, 16, 17, 18, 19};
+static_assert(eachOnce(kPilotOrder, kFirstPilot, kPilots), "the pilot grid's order kPilotOrder needs each pilot once");
 
 void destroyAll(rt::World& world, rt::KindId kind) {
     world.each(kind, [](rt::Instance& i) { i.destroy(); });
@@ -79,8 +84,9 @@ void TitleScreen::onCreate() {
     if (g().Music == 1) restartLoop(Snd::Music);
     x = y = 0;
     startFields<TitleScreen>(*this, kFields);
-    // Rounding a uniform real in [0, 11) gives slots 0 and 11 half the chance of the others.
-    quote = int(std::lround(world().random().real(0, 11)));
+    // Rounding a uniform real in [0, 11) gives the first and last slots half the chance of the
+    // others.
+    quote = int(std::lround(world().random().real(0, kQuoteSlots - 1)));
     credits.clear();
     for (Group group : {Group::Mode, Group::Screen, Group::Pilot, Group::Level}) g().clear(group);
 }
@@ -175,7 +181,8 @@ void TitleScreen::keepButtons() {
         const double by = n <= LevelButton::kChoosable ? 260 + 50 * ((n - 1) % 5) : 510;
         keep(w, s.LevelSelect == 1, LevelButton::kindOf(n), [&] { w.create<LevelButton>(bx, by, n); });
     }
-    static constexpr double kToggleY[OptionToggle::kSettings] = {220, 275, 330, 395, 450, 515};
+    static constexpr double kToggleY[] = {220, 275, 330, 395, 450, 515};
+    static_assert(std::size(kToggleY) == OptionToggle::kSettings, "the toggles' rows kToggleY need one for each Setting");
     for (int t = 0; t < OptionToggle::kSettings; ++t) {
         const auto setting = OptionToggle::Setting(t);
         keep(w, s.Options == 1, OptionToggle::kindOf(setting),

@@ -1,6 +1,11 @@
+#include <iterator>
 #include <string>
 
+#include "base/table_checks.h"
+
 #include "base/title_word.h"
+#include "frontend/level_button.h"
+#include "frontend/menu_buttons.h"
 #include "frontend/option_toggle.h"
 #include "frontend/quotes.h"
 #include "frontend/title_screen.h"
@@ -21,6 +26,7 @@ struct Label {
 constexpr Label kMenuLabels[] = {
     {490, 420, "Campaign"}, {470, 480, "Two Player"}, {500, 540, "Skirmish"}, {510, 600, "Options"}, {510, 660, "Credits"},
 };
+static_assert(std::size(kMenuLabels) == MenuButton::kRows, "the menu's captions kMenuLabels need one for each button");
 
 struct OptionRow {
     double y;
@@ -33,6 +39,8 @@ constexpr OptionRow kOptionRows[] = {
     {330, "Game Type", OptionToggle::GameType},  {385, "Ship Count", OptionToggle::ShipCount},
     {440, "Pickups", OptionToggle::Pickup},      {495, "Difficulty", OptionToggle::Difficulty},
 };
+static_assert(oneRowEachInOrder(kOptionRows, &OptionRow::setting, 0, OptionToggle::kSettings),
+              "the options screen's rows kOptionRows need one for each Setting, in its order");
 
 // The text shown for a setting's value; empty for a value off its cycle.
 std::string valueText(OptionToggle::Setting setting, int v) {
@@ -70,7 +78,7 @@ void TitleScreen::onDraw(rt::Canvas& canvas) {
             canvas.text("fnt_MainMenu", l.text, l.x, l.y, kWhite, brennixfade, HAlign::Left);
 
     if (s.LevelSelect == 1)
-        for (int n = 1; n <= 20; ++n)
+        for (int n = 1; n <= LevelButton::kChoosable; ++n)
             canvas.text("fnt_TitleScreen", "Level." + std::to_string(n), 220 + 200 * ((n - 1) / 5),
                         235 + 50 * ((n - 1) % 5), kWhite, levelfade, HAlign::Left);
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/game.h"
-#include "battle/combat/powerup.h"
+#include "base/powerup_kinds.h"
 
 namespace zeppik {
 

@@ -1,6 +1,6 @@
 #include "battle/combat/laser.h"
 
-#include <array>
+#include <iterator>
 
 #include "base/fields.h"
 #include "base/kinds.h"
@@ -14,8 +14,10 @@
 namespace zeppik {
 
 namespace {
-constexpr std::array<const char*, 8> kStems{"TriLazer", "DTriLazer", "CirLazer", "DCirLazer",
-                                            "AILazer",  "AIDLazer",  "RLazer",   "DRLazer"};
+// By kind: obj_<stem> is its object.
+constexpr const char* kStems[] = {"TriLazer", "DTriLazer", "CirLazer", "DCirLazer",
+                                  "AILazer",  "AIDLazer",  "RLazer",   "DRLazer"};
+static_assert(std::size(kStems) == kLaserKinds, "the lasers' stems kStems need one for each LaserKind");
 
 const std::vector<rt::KindId> kKinds = [] {
     std::vector<std::string> names;

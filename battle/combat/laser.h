@@ -6,9 +6,9 @@
 namespace zeppik {
 
 // The eight laser classes: single and double for player 1, player 2 and the computer, and
-// the two reflected kinds a repulser field makes.
-enum class LaserKind { Tri, DTri, Cir, DCir, AI, AID, R, DR };
-inline constexpr int kLaserKinds = 8;
+// the two reflected kinds a repulser field makes. A new kind goes before End, with its stem.
+enum class LaserKind { Tri, DTri, Cir, DCir, AI, AID, R, DR, End };
+inline constexpr int kLaserKinds = int(LaserKind::End);
 
 // A laser flies a straight line at 15 px a frame, growing in length, and ends at the edge
 // of the field, at an outcome or at what stops it. No laser reacts to a ship: the ships

@@ -1,6 +1,5 @@
 #include "battle/combat/laser_contacts.h"
 
-#include <array>
 #include <vector>
 
 #include "battle/combat/laser.h"
@@ -14,10 +13,13 @@ namespace zeppik {
 
 namespace {
 
-// The power-up a laser drops at a large meteor, by its roll 1 to 7.
-constexpr std::array<PowerUpKind, kPowerUpKinds> kMeteorDrops{
-    PowerUpKind::DCannon, PowerUpKind::Shield, PowerUpKind::Boost,     PowerUpKind::Shrink,
-    PowerUpKind::Grow,    PowerUpKind::Invincibility, PowerUpKind::Shockwave};
+// The power-up a laser drops at a large meteor, by its roll from 1: the repulser comes before
+// the shockwave here, where the kill path rolls them the other way round.
+constexpr PowerUpKind kMeteorDrops[] = {
+    PowerUpKind::DCannon, PowerUpKind::Shield,        PowerUpKind::Boost,     PowerUpKind::Shrink,
+    PowerUpKind::Grow,    PowerUpKind::Invincibility, PowerUpKind::Shockwave,
+};
+static_assert(eachKindOnce(kMeteorDrops), "the meteor's drop order kMeteorDrops needs each PowerUpKind once");
 
 // The kinds of a family whose ships this laser strikes, with the ship each belongs to.
 std::vector<rt::KindId> familyItStrikes(const Laser& laser, Family family) {

@@ -20,7 +20,8 @@ struct LargeMeteorRow {
     bool toAnEdge = false;  // first moved to x -50 or x 1290, keeping its y
 };
 
-// The row of a level; nullptr where no large meteor is ever made (levels 1, 18, 21).
+// The row of a level; nullptr where no large meteor is ever made (levels 1, 18, 21) and
+// outside the levels.
 const LargeMeteorRow* largeMeteorRow(int level);
 // Every large meteor's spin, degrees a frame.
 const Draw& largeMeteorSpin();

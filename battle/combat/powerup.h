@@ -1,17 +1,14 @@
 #pragma once
 #include "base/game.h"
+#include "base/powerup_kinds.h"
 
 namespace zeppik {
-
-// The seven power-ups, numbered as the kill path rolls them.
-enum class PowerUpKind { DCannon = 1, Shield, Boost, Shrink, Grow, Shockwave, Invincibility };
-inline constexpr int kPowerUpKinds = 7;
 
 class Ship;
 
 // obj_DCannonPU .. obj_InvincibilityPU: drifts on a diagonal, arms itself over 100
 // frames, is collected by the first living ship of either side that touches it then, and is
-// gone at an outcome.
+// gone at an outcome. What a kind does is its row of the power-up table.
 class PowerUp final : public GameObject {
 public:
     explicit PowerUp(int kind);

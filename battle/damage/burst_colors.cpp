@@ -1,6 +1,6 @@
 #include "battle/damage/burst_colors.h"
 
-#include <array>
+#include <iterator>
 
 #include "base/pilots.h"
 
@@ -9,7 +9,8 @@ namespace zeppik {
 namespace {
 constexpr BurstColors same(std::uint32_t hex) { return {rt::rgb(hex), rt::rgb(hex), rt::rgb(hex)}; }
 
-constexpr std::array<BurstColors, 12> kColors{{
+// By pilot number, from the first pilot.
+constexpr BurstColors kColors[] = {
     same(0xFF0000),                                         // Zeppik
     same(0x00FF00),                                         // Hamburger
     same(0xFFFF00),                                         // Taco
@@ -22,7 +23,8 @@ constexpr std::array<BurstColors, 12> kColors{{
     {rt::rgb(0x00FFA6), rt::rgb(0x02FD80), rt::rgb(0x00FF99)},  // Ghost: three greens
     same(0xFF8040),                                         // Mouse
     same(0x0000A0),                                         // Octopus
-}};
+};
+static_assert(std::size(kColors) == kPilots, "the burst colours kColors need a row for each of the kPilots pilots");
 }  // namespace
 
 std::optional<BurstColors> burstColors(int pilot) {

@@ -1,6 +1,7 @@
 #include "battle/fleet/start_kit.h"
 
 #include <array>
+#include <iterator>
 
 #include "battle/combat/repulser.h"
 #include "battle/combat/shield.h"
@@ -22,20 +23,21 @@ struct KitRow {
 };
 
 // clang-format off
-constexpr std::array<KitRow, 5> kKits{{
+constexpr KitRow kKits[] = {
     /* 1 ship  */ {{false, false, false, true, false, false}, {true, true, true, true, true}},
     /* 2 ships */ {{false, false, true, false, true, false},  {true, true, true, true, false}},
     /* 3 ships */ {{false, true, false, true, false, true},   {false, true, false, true, false}},
     /* 4 ships */ {{false, true, true, false, true, true},    {false, true, false, false, false}},
     /* 5 ships */ {{false, false, false, false, false, false}, {}},
-}};
+};
 // clang-format on
+static_assert(std::size(kKits) == kShipsPerSide, "the start kits kKits need a row for each ship count, 1 to kShipsPerSide");
 
 class StartKit final : public ShipRole {
 public:
     void kept(Ship& ship) override {
         const GameState& g = ship.g();
-        if (g.ShipCount < 1 || g.ShipCount > 5) return;
+        if (g.ShipCount < 1 || g.ShipCount > kShipsPerSide) return;
         const KitRow& row = kKits[std::size_t(g.ShipCount - 1)];
         if (!row.ships[std::size_t(ship.slot())]) return;
         ShipGlobals& flags = ship.globals();
