@@ -22,8 +22,8 @@ struct EffectRequest {
 };
 
 // The sprites the particles are drawn with, by name: disc, ring, star, spark, puff.
-inline constexpr std::array<std::string_view, 5> kParticleSprites = {"fx_Disc", "fx_Ring", "fx_Star", "fx_Spark",
-                                                                     "fx_Puff"};
+inline constexpr auto kParticleSprites =
+    std::to_array<std::string_view>({"fx_Disc", "fx_Ring", "fx_Star", "fx_Spark", "fx_Puff"});
 
 // The built-in one-shot particle bursts, drawn above all objects. Purely cosmetic: it draws
 // only from its own generator, so drawing or not drawing never changes a match.

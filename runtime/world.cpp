@@ -12,6 +12,7 @@ namespace {
 Particles::Shapes particleShapes(const SpriteSet* sprites) {
     if (!sprites) return {};
     const auto& n = kParticleSprites;
+    static_assert(n.size() == 5, "kParticleSprites names the five shapes of Particles::Shapes, in their order");
     return {sprites->find(n[0]), sprites->find(n[1]), sprites->find(n[2]), sprites->find(n[3]), sprites->find(n[4])};
 }
 }  // namespace
