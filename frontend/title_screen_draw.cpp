@@ -2,7 +2,6 @@
 #include <string>
 
 #include "base/table_checks.h"
-
 #include "base/title_word.h"
 #include "frontend/level_button.h"
 #include "frontend/menu_buttons.h"

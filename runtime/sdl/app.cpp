@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "runtime/sdl/assets_dir.h"
 #include "runtime/frame_rate.h"
+#include "runtime/sdl/assets_dir.h"
 #include "runtime/sdl/display_check.h"
 #include "runtime/sdl/font_table.h"
 #include "runtime/sdl/frame_pacer.h"

@@ -206,7 +206,7 @@ void SdlAudio::load(Sound& s, const std::vector<float>& samples) {
     }
     s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()), Uint32(s.pcm.size() * sizeof(short)));
     if (!s.music)
-        s.left = synth::loudnessLeft(samples, synth::kSampleRate / kFramesPerSecond,
+        s.left = synth::loudnessLeft(samples, synth::kSampleRate / rt::kFramesPerSecond,
                                      std::size_t(kLeftWindow * synth::kSampleRate));
 }
 

@@ -84,7 +84,6 @@ public:
     // One play alone is never turned down.
     static constexpr double kStackMost = 1.5;
     static constexpr float kLeftWindow = 0.04f;  // seconds: about as long as a laser's onset
-    static constexpr int kFramesPerSecond = rt::kFramesPerSecond;  // endFrame calls a second
     static constexpr float kMusicFadeIn = 0.05f;   // seconds
     static constexpr float kMusicFadeOut = 0.4f;
     static constexpr float kEffectFadeOut = 0.02f;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/frame_rate.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/synth/soft_limiter.h"
 #include "tests/synth/loudness_meter.h"
@@ -21,7 +22,7 @@
 namespace mixer_replay {
 
 // The samples of one frame of the game, which calls the mixer's endFrame once a frame.
-inline constexpr std::size_t kFrameSamples = 44100 / rt::sdl::SdlAudio::kFramesPerSecond;
+inline constexpr std::size_t kFrameSamples = 44100 / rt::kFramesPerSecond;
 
 // The effects asked for in one frame: each sound's name and how many plays.
 using Frame = std::vector<std::pair<std::string, int>>;
